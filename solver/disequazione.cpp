@@ -1,0 +1,57 @@
+#include "solver.h"
+
+#include "console.h"
+
+#include <iostream>
+
+void invertisegni(float &a, float &b, float &c, int &verso) {
+    a = -a;
+    b = -b;
+    c = -c;
+    switch (verso) {
+    case 1:
+        verso = 2;
+        break;
+    case 2:
+        verso = 1;
+        break;
+    case 3:
+        verso = 4;
+        break;
+    case 4:
+        verso = 3;
+        break;
+    default:
+        break;
+    }
+}
+
+void visualizzadisequazione(float a, float b, float c, int verso) {
+    consolecolour(hConsole, FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE);
+    std::cout << "\n\tDisequazione = " << a << "x^2 ";
+    if (b > 0) {
+        std::cout << '+';
+    }
+    std::cout << b << "x ";
+    if (c > 0) {
+        std::cout << '+';
+    }
+    std::cout << c << " ";
+    switch (verso) {
+    case 1:
+        std::cout << '>';
+        break;
+    case 2:
+        std::cout << '<';
+        break;
+    case 3:
+        std::cout << '>' << '=';
+        break;
+    case 4:
+        std::cout << '<' << '=';
+        break;
+    default:
+        break;
+    }
+    std::cout << " 0\n";
+}

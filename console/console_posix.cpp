@@ -148,7 +148,8 @@ int terminalkey() {
     inkeymode = 1;
     tcsetattr(STDIN_FILENO, TCSANOW, &keymodes);
     int second = -1;
-    const int first = decodekey(terminalbyte, [](int byte) { pendingbyte = byte; }, second);
+    const int first = decodekey(
+        terminalbyte, [](int byte) { pendingbyte = byte; }, second);
     tcsetattr(STDIN_FILENO, TCSANOW, &startmodes);
     inkeymode = 0;
     pendingcode = second;
@@ -171,6 +172,9 @@ void consolestart() {
     // line end as a terminal's standard output otherwise would be.
     std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
     if (inputisterminal) {
+        // Lines are read a byte at a time, so that keys typed ahead of a key
+        // read stay in the terminal for it instead of in a line buffer.
+        std::setvbuf(stdin, nullptr, _IONBF, 0);
         std::atexit(restoreterminal);
         installsignals();
     }

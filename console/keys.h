@@ -78,8 +78,7 @@ int linuxkey(int final);
 // came within wait_ms milliseconds (a negative wait_ms waits for ever), or -1
 // when input has ended. `unread(byte)` hands a byte back, so that the next
 // call to `next` gives it again.
-template <typename Next, typename Unread>
-int decodekey(Next &&next, Unread &&unread, int &second) {
+template <typename Next, typename Unread> int decodekey(Next &&next, Unread &&unread, int &second) {
     second = -1;
     for (;;) {
         const int c = next(-1);

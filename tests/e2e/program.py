@@ -1,0 +1,111 @@
+"""The program under test and the texts it writes, for the end-to-end tests.
+
+The program is named by the DISEQUAZIONE environment variable (CTest sets it).
+DISEQUAZIONE_RUNNER, when set, is a command put in front of it (for example
+"wine" for the Windows build), and DISEQUAZIONE_TEXTMODE=crlf says that its
+standard output turns every LF into CR LF, as the Windows console's text mode
+does.
+"""
+
+import os
+import shlex
+import subprocess
+import time
+
+PROGRAM = os.environ.get("DISEQUAZIONE", "")
+RUNNER = shlex.split(os.environ.get("DISEQUAZIONE_RUNNER", ""))
+CRLF = os.environ.get("DISEQUAZIONE_TEXTMODE", "") == "crlf"
+WINDOWS = PROGRAM.lower().endswith(".exe")
+
+# The end screen stays up for 2.5 s; a run that takes much longer than that
+# plus its work is hung.
+RUN_TIMEOUT = float(os.environ.get("DISEQUAZIONE_TIMEOUT", "20"))
+
+ESC = b"\x1b"
+CLEAR = ESC + b"[H" + ESC + b"[2J" + ESC + b"[3J"
+CYAN, RED, YELLOW, GREY, BRIGHT_BLUE = 3, 4, 6, 7, 9
+SGR = {CYAN: ESC + b"[36m", RED: ESC + b"[31m", YELLOW: ESC + b"[33m",
+       GREY: ESC + b"[37m", BRIGHT_BLUE: ESC + b"[94m"}
+EMPTY_SET = b"\x9d" if WINDOWS else "\u00d8".encode()
+
+
+def command():
+    if not PROGRAM:
+        raise SystemExit("DISEQUAZIONE must name the program to test")
+    return RUNNER + [PROGRAM]
+
+
+class Texts:
+    """The program's texts, with the colour and clearing sequences a terminal
+    gets (terminal=True) or without them (through a pipe)."""
+
+    def __init__(self, terminal=False):
+        self.terminal = terminal
+
+    def colour(self, value):
+        return SGR[value] if self.terminal else b""
+
+    def clear(self):
+        return CLEAR if self.terminal else b""
+
+    def header(self):
+        return (self.clear() + self.colour(CYAN)
+                + b"\n\tProgramma Trebolvax  Bragolenti Selvarino 4 QB TEC"
+                + b"\n\n\tI.T.I.S.  Gualdrico  Pestavoni   - Corvesta -     14 - 3 - '10\n\n"
+                + self.colour(RED)
+                + b"\n\tProgramma che risolve una disequazione di II grado\n"
+                + self.colour(YELLOW) + b"\n\t\t modello : ax^2 + bx +  c > 0\n\n")
+
+    @staticmethod
+    def prompt(letter):
+        return b"\n\n\tInserisci il coefficiente " + letter.encode() + b" : "
+
+    BAD_CHARACTERS = b"\n\n\tCi sono caratteri non consentiti.Ripeti!!\n"
+    TOO_LONG = b"\n\n\tTroppi caratteri, al massimo 49.Ripeti!!\n"
+    REFUSED = b"\tScelta non consentita.Ripeti!!\n"
+    QUESTION = b"\n\n\tVuoi effettuare un altro calcolo ? (s / n)"
+    A_IS_ZERO = (b"\n\nLequazione non puo' effere svolta perche' il coefficiente a e' "
+                 b"uguale a 0.")
+
+    def coefficients(self, *extra):
+        """The three prompts of a calculation where each line is accepted at
+        once; `extra` maps a letter to what comes between its prompts."""
+        retries = dict(extra)
+        out = b""
+        for letter in "abc":
+            out += self.colour(GREY) + self.prompt(letter)
+            for message in retries.get(letter, []):
+                out += message + self.prompt(letter)
+        return out
+
+    def menu(self):
+        return (self.colour(GREY) + b"\n\tDigita il numero corrispondente al verso\n\n "
+                + b"\n\t  1  : >\n\t  2  : <\n\t  3  : >=\n\t  4  : <=\n")
+
+    def inequality(self, text):
+        return self.colour(GREY) + b"\n\tDisequazione = " + text.encode() + b"\n"
+
+    def end(self):
+        return (self.clear() + self.colour(BRIGHT_BLUE)
+                + b"\n\n\n\n\n\n\n\t\t\t   PROGRAMMA TERMINATO")
+
+    def calculation(self, inequality, solution, coefficients=None, refused_keys=0):
+        """One whole calculation up to the closing question."""
+        return (self.header() + (coefficients or self.coefficients()) + self.header()
+                + self.menu() + self.REFUSED * refused_keys + self.header()
+                + self.inequality(inequality) + solution + self.QUESTION)
+
+
+def on_screen(data):
+    """What the program's output is once the console's text mode has turned
+    each line end into CR LF (unchanged for a POSIX build)."""
+    return data.replace(b"\n", b"\r\n") if CRLF else data
+
+
+def run(stdin, timeout=RUN_TIMEOUT, **kwargs):
+    """Runs the program with `stdin` (bytes) through a pipe; returns the
+    completed process and the seconds it took."""
+    started = time.monotonic()
+    done = subprocess.run(command(), input=stdin, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, timeout=timeout, check=False, **kwargs)
+    return done, time.monotonic() - started

@@ -1,0 +1,95 @@
+"""The program driven through a pipe, as scripts and batch checks drive it:
+every byte of its output is compared."""
+
+import unittest
+
+from program import EMPTY_SET, Texts, on_screen, run
+
+T = Texts(terminal=False)
+
+
+def roots(first, second):
+    return b"\n\n\t" + first.encode() + b"\n\n\t" + second.encode() + b"\n"
+
+
+class PipeRun(unittest.TestCase):
+    def assertRun(self, stdin, expected, status=0):
+        done, seconds = run(stdin)
+        self.assertEqual(done.stdout, on_screen(expected))
+        self.assertEqual(done.returncode, status)
+        self.assertEqual(done.stderr, b"")
+        return seconds
+
+
+class Calculations(PipeRun):
+    def test_one_calculation_then_end_screen_for_two_and_a_half_seconds(self):
+        seconds = self.assertRun(
+            b"2\n3\n-5\n1n",
+            T.calculation("2x^2 +3x -5 > 0",
+                          roots(" x < -2.5 V x > 1", "S = (-oo ; -2.5) U (1 ; +oo)"))
+            + T.end())
+        self.assertGreaterEqual(seconds, 2.45)
+
+    def test_s_and_S_start_again_and_any_other_key_ends(self):
+        expected = (
+            T.calculation("1x^2 -3x +2 < 0", roots("1 < x < 2", "S = (1 ; 2)"))
+            + T.calculation("0x^2 +1x +1 > 0", T.A_IS_ZERO)
+            + T.calculation("1x^2 +2x +3 < 0", b"\n\n\tS = " + EMPTY_SET + b"\n")
+            + T.calculation("1x^2 0x 0 <= 0", b"\n\n\tRisultato : x = -0\n")
+            + T.end())
+        self.assertRun(b"1\n-3\n2\n2s" b"0\n1\n1\n1S" b"1\n2\n3\n2s" b"1\n0\n0\n4n", expected)
+
+    def test_negative_a_multiplies_by_minus_one(self):
+        self.assertRun(
+            b"-1\n0\n4\n1x",
+            T.calculation("1x^2 -0x -4 < 0", roots("-2 < x < 2", "S = (-2 ; 2)")) + T.end())
+
+
+class CoefficientEntry(PipeRun):
+    def test_refused_long_crlf_and_empty_lines(self):
+        coefficients = T.coefficients(("a", [T.BAD_CHARACTERS, T.TOO_LONG]))
+        self.assertRun(
+            b"1,5\n" + b"9" * 50 + b"\n" + b"1\r\n" + b"\n" + b"-4\n" + b"4" + b"n",
+            T.calculation("1x^2 0x -4 <= 0", roots("-2 <= x <= 2", "S = [-2 ; 2]"),
+                          coefficients=coefficients)
+            + T.end())
+
+    def test_line_of_49_characters_is_taken_whole(self):
+        forty_nine = b"1." + b"0" * 46 + b"5"
+        self.assertEqual(len(forty_nine), 49)
+        self.assertRun(
+            forty_nine + b"\n" + b"-3\n2\n3n",
+            T.calculation("1x^2 -3x +2 >= 0", roots(" x <= 1 V x >= 2", "S = (-oo ; 1] U [2 ; +oo)"))
+            + T.end())
+
+
+class RelationMenu(PipeRun):
+    def test_refused_keys_each_draw_one_message(self):
+        # 0, 5, a letter, Enter, Escape, the two codes of an arrow key, and a
+        # code above 0x7F: eight refusals, then >=.
+        self.assertRun(
+            b"1\n-3\n2\n" + b"05a\n\x1b\xe0H\x80" + b"3" + b"n",
+            T.calculation("1x^2 -3x +2 >= 0", roots(" x <= 1 V x >= 2", "S = (-oo ; 1] U [2 ; +oo)"),
+                          refused_keys=8)
+            + T.end())
+
+
+class EndOfInput(PipeRun):
+    def test_input_ending_before_the_relation_ends_with_status_1_promptly(self):
+        seconds = self.assertRun(
+            b"1\n2\n",
+            T.header() + T.coefficients() + T.header() + T.menu() + T.end(), status=1)
+        self.assertLess(seconds, 6)
+
+    def test_no_input_at_all(self):
+        self.assertRun(b"", T.header() + T.coefficients() + T.header() + T.menu() + T.end(),
+                       status=1)
+
+    def test_input_ending_at_the_question_counts_as_another_key(self):
+        self.assertRun(
+            b"1\n2\n1\n3",
+            T.calculation("1x^2 +2x +1 >= 0", b"\n\n\tS = (-oo ; +oo)\n") + T.end())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,134 @@
+"""The program in a real pseudo-terminal: colours, clearing, echo, keys,
+terminal modes and signals."""
+
+import os
+import signal
+import unittest
+
+from program import GREY, Texts
+from terminal import Terminal, key_mode, line_mode, shown
+
+T = Texts(terminal=True)
+
+
+def typed(line):
+    """What the terminal echoes for a line typed and ended with Enter (before
+    shown() turns the line end into CR LF, as the terminal does)."""
+    return line + b"\n"
+
+
+def first_screens(terminal, prompted=False):
+    """Types 2, 3, -5 and waits for the relation menu."""
+    if not prompted:
+        terminal.expect(shown(T.prompt("a")))
+    for line, letter in ((b"2", "b"), (b"3", "c")):
+        terminal.type(line + b"\r")
+        terminal.expect(shown(T.prompt(letter)))
+    terminal.type(b"-5\r")
+    terminal.expect(shown(T.menu()))
+
+
+class Screens(unittest.TestCase):
+    def test_whole_session_byte_for_byte(self):
+        # Colours of the header and end screen, the screen cleared before
+        # each, typed coefficients echoed by the terminal, keys not shown;
+        # s and S start again and another key ends with status 0.
+        solution = (b"\n\n\t x < -2.5 V x > 1" b"\n\n\tS = (-oo ; -2.5) U (1 ; +oo)\n")
+        calculation = (
+            T.header() + T.colour(GREY) + T.prompt("a") + typed(b"2") + T.colour(GREY)
+            + T.prompt("b") + typed(b"3") + T.colour(GREY) + T.prompt("c") + typed(b"-5")
+            + T.header() + T.menu()
+            + T.header() + T.inequality("2x^2 +3x -5 > 0") + solution + T.QUESTION)
+        with Terminal() as terminal:
+            for answer in (b"s", b"S", b"n"):
+                first_screens(terminal)
+                terminal.type(b"1")
+                terminal.expect(shown(T.QUESTION))
+                terminal.type(answer)
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
+            self.assertEqual(terminal.output, shown(calculation * 3 + T.end()))
+
+    def test_modes_switch_for_keys_and_come_back(self):
+        with Terminal() as terminal:
+            start = terminal.modes()
+            terminal.expect(shown(T.prompt("a")))
+            self.assertTrue(line_mode(terminal.modes()))
+            first_screens(terminal, prompted=True)
+            terminal.wait_for_modes(key_mode)
+            terminal.type(b"2")
+            terminal.expect(shown(T.QUESTION))
+            terminal.wait_for_modes(key_mode)
+            terminal.type(b"n")
+            terminal.expect(b"PROGRAMMA TERMINATO")
+            terminal.wait_for_modes(line_mode)
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
+            self.assertEqual(terminal.modes(), start)
+
+
+class Keys(unittest.TestCase):
+    def test_lines_and_keys_typed_ahead_are_taken_in_order(self):
+        # Typed while a key is awaited, the next calculation's lines and keys
+        # must not be swallowed by a line read.
+        with Terminal() as terminal:
+            first_screens(terminal)
+            terminal.type(b"1")
+            terminal.expect(shown(T.QUESTION))
+            terminal.type(b"S1\r-3\r2\r2n")
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
+            self.assertIn(shown(T.inequality("1x^2 -3x +2 < 0")), terminal.output)
+            self.assertIn(shown(b"\n\n\t1 < x < 2\n\n\tS = (1 ; 2)\n"), terminal.output)
+
+    def test_arrow_draws_two_messages_escape_one_and_refused_keys_do_not_show(self):
+        with Terminal() as terminal:
+            first_screens(terminal)
+            shown_menu = len(terminal.output)
+            terminal.type(b"\x1b[A")
+            terminal.expect(shown(T.REFUSED * 2))
+            terminal.type(b"\x1b")
+            terminal.expect(shown(T.REFUSED))
+            terminal.type(b"x9")
+            terminal.expect(shown(T.REFUSED * 2))
+            terminal.type(b"\x1bOP")  # F1, as xterm sends it
+            terminal.expect(shown(T.REFUSED * 2))
+            terminal.type(b"4")
+            terminal.expect(shown(T.QUESTION))
+            self.assertTrue(
+                terminal.output[shown_menu:].startswith(shown(T.REFUSED * 7 + T.header())))
+            self.assertIn(b"\n\tDisequazione = 2x^2 +3x -5 <= 0", terminal.output.replace(b"\r", b""))
+
+    def test_arrow_at_the_question_ends_and_leaves_nothing_for_the_shell(self):
+        # The shell line reads whatever is left in the terminal once the
+        # program has ended, for a moment, and shows it.
+        after = ('"$@"; echo "status=$?"; stty -icanon min 0 time 5; '
+                 'echo "left=[$(od -An -c | tr -d " \\n")]"')
+        with Terminal(shell=after) as terminal:
+            first_screens(terminal)
+            terminal.type(b"1")
+            terminal.expect(shown(T.QUESTION))
+            terminal.type(b"\x1b[B")
+            terminal.expect(b"status=0", timeout=15)
+            terminal.expect(b"left=[]")
+
+
+class Signals(unittest.TestCase):
+    def assertEndsBySignal(self, deliver, number):
+        with Terminal() as terminal:
+            start = terminal.modes()
+            first_screens(terminal)
+            terminal.wait_for_modes(key_mode)
+            deliver(terminal)
+            status = terminal.wait_exit()
+            self.assertTrue(os.WIFSIGNALED(status), status)
+            self.assertEqual(os.WTERMSIG(status), number)
+            self.assertEqual(terminal.modes(), start)
+
+    def test_ctrl_c_while_a_key_is_awaited(self):
+        self.assertEndsBySignal(lambda terminal: terminal.type(b"\x03"), signal.SIGINT)
+
+    def test_sigterm_while_a_key_is_awaited(self):
+        self.assertEndsBySignal(lambda terminal: os.kill(terminal.pid, signal.SIGTERM),
+                                signal.SIGTERM)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -39,6 +39,19 @@ class Calculations(PipeRun):
             + T.end())
         self.assertRun(b"1\n-3\n2\n2s" b"0\n1\n1\n1S" b"1\n2\n3\n2s" b"1\n0\n0\n4n", expected)
 
+    def test_rounding_of_the_discriminant(self):
+        # b^2 is rounded to single precision but 4ac is not: 0.1, 0.2, 0.1
+        # has two roots close together and 0.3, 0.6, 0.3 has none.
+        expected = (
+            T.calculation("0.1x^2 +0.2x +0.1 > 0",
+                          roots(" x < -1.0002 V x > -0.999798",
+                                "S = (-oo ; -1.0002) U (-0.999798 ; +oo)"))
+            + T.calculation("0.3x^2 +0.6x +0.3 <= 0", b"\n\n\tS = " + EMPTY_SET + b"\n")
+            + T.calculation("0.3x^2 +0.6x +0.3 >= 0", b"\n\n\tS = (-oo ; +oo)\n")
+            + T.end())
+        self.assertRun(b"0.1\n0.2\n0.1\n1s" b"-0.3\n-0.6\n-0.3\n3s" b"0.3\n0.6\n0.3\n3n",
+                       expected)
+
     def test_negative_a_multiplies_by_minus_one(self):
         self.assertRun(
             b"-1\n0\n4\n1x",

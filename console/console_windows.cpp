@@ -1,0 +1,146 @@
+// The console services on the Windows console.
+//
+// Colours and clearing go through the console functions, and only when
+// standard output is a console; otherwise nothing is done, so the output is
+// plain text. std::cout is buffered and the console functions are not, so
+// the stream is flushed before each of them: every character keeps the
+// colour set before it was written. It is also flushed before every wait,
+// and the C library flushes it at exit; nothing else flushes it.
+//
+// The screen is cleared by filling the console's screen buffer with blanks
+// and putting the cursor top left, not by running "cls": system() starts
+// whatever program the COMSPEC variable names.
+//
+// A key comes from _getch() when standard input is a console; otherwise it
+// is simply the next byte of standard input, taken from the same buffer as
+// the line reads. Standard output keeps the C library's text mode, so every
+// line ends CR LF, as Windows programs write them.
+#include "console.h"
+
+#include <conio.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <iostream>
+#include <string>
+
+#include <xmmintrin.h>
+
+ConsoleHandle hConsole = nullptr;
+
+namespace {
+
+bool outputisconsole = false;
+bool inputisconsole = false;
+
+// The size of standard output's buffer: enough for a whole screen, which is
+// written in one go at the next wait.
+constexpr std::size_t OUTPUT_BUFFER = 8192;
+
+bool isconsole(HANDLE handle) {
+    DWORD mode = 0;
+    return GetConsoleMode(handle, &mode) != 0;
+}
+
+// x87 control word: exception masks in bits 0 to 5, precision control in
+// bits 8 and 9 (both set: 64-bit significand), rounding control in bits 10
+// and 11 (both clear: to nearest).
+constexpr unsigned short X87_MASKS = 0x003F;
+constexpr unsigned short X87_PRECISION = 0x0300;
+constexpr unsigned short X87_PRECISION_64 = 0x0300;
+constexpr unsigned short X87_ROUNDING = 0x0C00;
+constexpr unsigned short X87_ROUNDING_NEAREST = 0x0000;
+
+// MXCSR: denormals are zero in bit 6, exception masks in bits 7 to 12,
+// rounding control in bits 13 and 14 (both clear: to nearest), flush to zero
+// in bit 15.
+constexpr unsigned SSE_DENORMALS_ARE_ZERO = 0x0040;
+constexpr unsigned SSE_MASKS = 0x1F80;
+constexpr unsigned SSE_ROUNDING = 0x6000;
+constexpr unsigned SSE_ROUNDING_NEAREST = 0x0000;
+constexpr unsigned SSE_FLUSH_TO_ZERO = 0x8000;
+
+// Extended intermediates, round to nearest, every exception masked: an
+// overflow gives an infinity and an invalid operation a not-a-number. long
+// double arithmetic is done by the x87 unit, float and double arithmetic by
+// SSE; both are set.
+void setfloatingpoint() {
+    unsigned short x87 = 0;
+    __asm__ __volatile__("fnstcw %0" : "=m"(x87));
+    x87 = static_cast<unsigned short>((x87 & ~(X87_PRECISION | X87_ROUNDING)) | X87_PRECISION_64 |
+                                      X87_ROUNDING_NEAREST | X87_MASKS);
+    __asm__ __volatile__("fldcw %0" : : "m"(x87));
+
+    const unsigned sse = _mm_getcsr();
+    _mm_setcsr((sse & ~(SSE_ROUNDING | SSE_DENORMALS_ARE_ZERO | SSE_FLUSH_TO_ZERO)) |
+               SSE_ROUNDING_NEAREST | SSE_MASKS);
+}
+
+} // namespace
+
+void consolestart() {
+    setfloatingpoint();
+    outputisconsole = isconsole(GetStdHandle(STD_OUTPUT_HANDLE));
+    inputisconsole = isconsole(GetStdHandle(STD_INPUT_HANDLE));
+    if (!inputisconsole) {
+        // A key is the next byte of standard input as it stands. In the C
+        // library's text mode the CR of every CR LF would vanish and a Ctrl-Z
+        // would end the input; the line reader takes CR LF either way.
+        _setmode(_fileno(stdin), _O_BINARY);
+    }
+    // Text is flushed before every wait, so it need not be flushed at every
+    // write, as the C library does for a console otherwise.
+    std::setvbuf(stdout, nullptr, _IOFBF, OUTPUT_BUFFER);
+}
+
+ConsoleHandle consoleoutput() {
+    return GetStdHandle(STD_OUTPUT_HANDLE);
+}
+
+void consolecolour(ConsoleHandle handle, unsigned short attribute) {
+    if (!outputisconsole) {
+        return;
+    }
+    std::cout.flush();
+    SetConsoleTextAttribute(handle, attribute);
+}
+
+void consoleclear() {
+    if (!outputisconsole) {
+        return;
+    }
+    std::cout.flush();
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO screen;
+    if (GetConsoleScreenBufferInfo(output, &screen) == 0) {
+        return;
+    }
+    const DWORD cells = static_cast<DWORD>(screen.dwSize.X) * static_cast<DWORD>(screen.dwSize.Y);
+    const COORD topleft{0, 0};
+    DWORD done = 0;
+    FillConsoleOutputCharacterA(output, ' ', cells, topleft, &done);
+    FillConsoleOutputAttribute(output, screen.wAttributes, cells, topleft, &done);
+    SetConsoleCursorPosition(output, topleft);
+}
+
+int consolekey() {
+    std::cout.flush();
+    if (inputisconsole) {
+        // Already one code per call, with 0 or 0xE0 before a key's scan code.
+        const int code = _getch();
+        return code < 0 ? KEY_NONE : code;
+    }
+    const int byte = std::cin.rdbuf()->sbumpc();
+    return byte == std::char_traits<char>::eof() ? KEY_NONE : byte;
+}
+
+void consolepause(unsigned milliseconds) {
+    std::cout.flush();
+    Sleep(milliseconds);
+}
+
+const char *consoleemptyset() {
+    // The console shows it by its own code page: code page 850, the Italian
+    // console's, shows 0x9D as U+00D8.
+    return "\x9D";
+}

@@ -44,7 +44,7 @@ int csikey(int first, int final) {
         case 2:
             return INSERT;
         case 3:
-            return DELETE;
+            return DELETE_KEY;
         case 4:
         case 8:
             return END;

@@ -51,7 +51,8 @@ constexpr int LEFT = pair(PREFIX_GREY, 0x4B);
 constexpr int HOME = pair(PREFIX_GREY, 0x47);
 constexpr int END = pair(PREFIX_GREY, 0x4F);
 constexpr int INSERT = pair(PREFIX_GREY, 0x52);
-constexpr int DELETE = pair(PREFIX_GREY, 0x53);
+// Not DELETE: <windows.h> defines that name as a macro.
+constexpr int DELETE_KEY = pair(PREFIX_GREY, 0x53);
 constexpr int PAGEUP = pair(PREFIX_GREY, 0x49);
 constexpr int PAGEDOWN = pair(PREFIX_GREY, 0x51);
 constexpr int F1 = pair(PREFIX_FUNCTION, 0x3B); // F2..F10 follow on

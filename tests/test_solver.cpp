@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -90,6 +91,14 @@ std::string solution(float a, float b, float c, int verso) {
 const std::string EMPTY = std::string("\n\n\tS = ") + consoleemptyset() + "\n";
 const std::string ALL = "\n\n\tS = (-oo ; +oo)\n";
 
+// How the C library writes the not-a-number that x86 arithmetic makes, whose
+// sign bit is set: -nan with glibc, nan with the Windows build's library.
+const std::string MADE_NAN = [] {
+    std::ostringstream text;
+    text << -NaN;
+    return text.str();
+}();
+
 struct SolutionCase {
     const char *name;
     float a, b, c;
@@ -142,14 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
         SolutionCase{"a_minus_zero", -0.0F, 1, 1, 4,
                      "\n\nLequazione non puo' effere svolta perche' il coefficiente a e' uguale "
                      "a 0."},
-        // Infinities follow IEEE arithmetic. The not-a-number that x86
-        // arithmetic makes has its sign bit set, and the C library writes it
-        // as -nan.
+        // Infinities follow IEEE arithmetic, and so does the not-a-number
+        // (MADE_NAN) that comes out of it.
         SolutionCase{"infinite_a_and_zero_c_writes_nothing", INF, 1, 0, 1, ""},
         SolutionCase{"plus_infinite_b", 1, INF, 1, 1,
-                     "\n\n\t x < -nan V x > -inf\n\n\tS = (-oo ; -nan) U (-inf ; +oo)\n"},
+                     "\n\n\t x < " + MADE_NAN + " V x > -inf\n\n\tS = (-oo ; " + MADE_NAN +
+                         ") U (-inf ; +oo)\n"},
         SolutionCase{"minus_infinite_b", 1, -INF, 1, 2,
-                     "\n\n\tinf < x < -nan\n\n\tS = (inf ; -nan)\n"},
+                     "\n\n\tinf < x < " + MADE_NAN + "\n\n\tS = (inf ; " + MADE_NAN + ")\n"},
         SolutionCase{"not_a_number_writes_nothing", 1, NaN, 1, 3, ""}),
     [](const testing::TestParamInfo<SolutionCase> &info) { return std::string(info.param.name); });
 

@@ -10,6 +10,7 @@ does.
 import os
 import shlex
 import subprocess
+import tempfile
 import time
 
 PROGRAM = os.environ.get("DISEQUAZIONE", "")
@@ -104,8 +105,15 @@ def on_screen(data):
 
 def run(stdin, timeout=RUN_TIMEOUT, **kwargs):
     """Runs the program with `stdin` (bytes) through a pipe; returns the
-    completed process and the seconds it took."""
+    completed process and the seconds it took.
+
+    Standard error goes to a file rather than a pipe: Wine hands it on to the
+    service processes it starts in the background, which outlive the
+    program, and a pipe would not reach its end until they had gone."""
     started = time.monotonic()
-    done = subprocess.run(command(), input=stdin, stdout=subprocess.PIPE,
-                          stderr=subprocess.PIPE, timeout=timeout, check=False, **kwargs)
+    with tempfile.TemporaryFile() as errors:
+        done = subprocess.run(command(), input=stdin, stdout=subprocess.PIPE,
+                              stderr=errors, timeout=timeout, check=False, **kwargs)
+        errors.seek(0)
+        done.stderr = errors.read()
     return done, time.monotonic() - started

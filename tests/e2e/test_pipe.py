@@ -52,6 +52,31 @@ class Calculations(PipeRun):
         self.assertRun(b"0.1\n0.2\n0.1\n1s" b"-0.3\n-0.6\n-0.3\n3s" b"0.3\n0.6\n0.3\n3n",
                        expected)
 
+    def test_intermediates_carry_a_64_bit_significand(self):
+        # b^2 - 4ac lies just above the point halfway between two single-
+        # precision values. With a 64-bit significand it rounds up; rounded
+        # first to 53 bits it would land on the halfway point and go down to
+        # the even neighbour, and the small root, the near cancellation of -b
+        # and the square root, would come out as -0.000115412. Rounding
+        # towards zero, in either unit, gives other wrong roots too.
+        self.assertRun(
+            b"0.000122070487\n1.10000026\n0.000122070138\n1n",
+            T.calculation("0.00012207x^2 +1.1x +0.00012207 > 0",
+                          roots(" x < -9011.19 V x > 0.000106534",
+                                "S = (-oo ; -9011.19) U (0.000106534 ; +oo)"))
+            + T.end())
+
+    def test_overflow_and_invalid_operations_go_on_quietly(self):
+        # 39 nines overflow single precision to an infinity; with b infinite
+        # too, b^2 - 4ac is infinity minus infinity, not a number, and no
+        # solution is written. Neither stops the program.
+        nines = b"9" * 39
+        self.assertRun(
+            nines + b"\n" + nines + b"\n1\n1s" + nines + b"\n1\n1\n1n",
+            T.calculation("infx^2 +infx +1 > 0", b"")
+            + T.calculation("infx^2 +1x +1 > 0", b"\n\n\tS = (-oo ; +oo)\n")
+            + T.end())
+
     def test_negative_a_multiplies_by_minus_one(self):
         self.assertRun(
             b"-1\n0\n4\n1x",
@@ -84,6 +109,14 @@ class RelationMenu(PipeRun):
             b"1\n-3\n2\n" + b"05a\n\x1b\xe0H\x80" + b"3" + b"n",
             T.calculation("1x^2 -3x +2 >= 0", roots(" x <= 1 V x >= 2", "S = (-oo ; 1] U [2 ; +oo)"),
                           refused_keys=8)
+            + T.end())
+
+    def test_carriage_return_and_ctrl_z_are_keys_too(self):
+        # Keys are the bytes of the input as they stand: CR LF is two keys
+        # and Ctrl-Z does not end the input.
+        self.assertRun(
+            b"1\n-3\n2\n" + b"\r\n\x1a" + b"2" + b"n",
+            T.calculation("1x^2 -3x +2 < 0", roots("1 < x < 2", "S = (1 ; 2)"), refused_keys=3)
             + T.end())
 
 

@@ -5,10 +5,17 @@ import os
 import signal
 import unittest
 
-from program import GREY, Texts
+from program import GREY, WINDOWS, Texts
 from terminal import Terminal, key_mode, line_mode, shown
 
 T = Texts(terminal=True)
+
+
+def setUpModule():
+    if WINDOWS:
+        raise unittest.SkipTest(
+            "the escape sequences, terminal modes and signals tested here are the POSIX "
+            "build's; the Windows program draws through Wine's console (test_wine_console)")
 
 
 def typed(line):

@@ -1,0 +1,40 @@
+# Cross-compiling the Windows console program with Debian's mingw-w64
+# (packages g++-mingw-w64-x86-64 and, to run the tests, wine):
+#
+#   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+#   cmake --build build-win
+#
+# gives build-win/disequazione.exe, one file that needs no DLL besides the
+# system's own. When Wine is installed the tests run the Windows programs
+# through it.
+
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(MINGW_TRIPLE x86_64-w64-mingw32)
+
+# Debian ships the compiler twice, with Windows threads and with POSIX
+# threads. The POSIX-threads one is taken: only its C++ library has std::mutex,
+# which GoogleTest needs; its threading library is linked in statically with
+# the rest.
+find_program(CMAKE_CXX_COMPILER NAMES ${MINGW_TRIPLE}-g++-posix ${MINGW_TRIPLE}-g++ REQUIRED)
+find_program(CMAKE_C_COMPILER NAMES ${MINGW_TRIPLE}-gcc-posix ${MINGW_TRIPLE}-gcc REQUIRED)
+find_program(CMAKE_RC_COMPILER NAMES ${MINGW_TRIPLE}-windres)
+
+# Libraries, headers and packages come from the cross compiler's tree only,
+# never from the build machine's; programs from the build machine.
+set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The C and C++ runtimes are linked into the program, so that it runs on a
+# bare Windows without the compiler's DLLs.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+# Test programs are Windows programs: CTest runs them through Wine.
+find_program(MINGW_WINE wine)
+if(MINGW_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${MINGW_WINE})
+endif()

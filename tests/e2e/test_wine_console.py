@@ -1,12 +1,16 @@
 """The Windows program in Wine's console, in a real pseudo-terminal.
 
-Run in a terminal, Wine's console draws the console's screen buffer there:
-the attribute SetConsoleTextAttribute sets becomes a colour sequence ahead
-of the first character drawn with it, a tab becomes blanks up to the next
-tab stop, and a cleared screen is drawn again from the top. Keys typed into
-the terminal reach the program through _getch(), an arrow key as two codes.
-Wine waits a while before it reads the terminal, and its first start is
-slow, so every wait here is long but bounded.
+Run in a terminal, Wine's console draws the console's screen buffer there
+with escape sequences: the attribute SetConsoleTextAttribute sets becomes a
+colour sequence ahead of the characters drawn in it, a tab becomes blanks up
+to the next tab stop, and a cleared screen is drawn again. How it moves the
+cursor about to do so is its own business, so the tests follow its output
+with a small terminal of their own and compare what the screen shows, cell
+by cell: each character and the colour it was drawn in.
+
+Keys typed into the terminal reach the program through _getch(), an arrow
+key as two codes. Wine waits a while before it reads the terminal, and its
+first start is slow, so the waits here are long, and all of them bounded.
 """
 
 import os
@@ -14,23 +18,116 @@ import re
 import termios
 import unittest
 
-from program import RUNNER, WINDOWS, Texts
+from program import BRIGHT_BLUE, CYAN, GREY, RED, RUNNER, WINDOWS, YELLOW, Texts
 from terminal import Terminal
-
-T = Texts(terminal=False)
 
 START = 90.0  # Wine's first start in a fresh prefix takes a while
 WAIT = 30.0
 
+ESC = b"\x1b"
 # What Wine's console sends for each attribute the program uses: the ANSI
-# colours, and for 7, its own default, the sequence that resets them.
-COLOUR = {3: b"\x1b[36m", 4: b"\x1b[31m", 6: b"\x1b[33m", 7: b"\x1b[m", 9: b"\x1b[94m"}
-SGR = re.compile(rb"\x1b\[[0-9;]*m")
-CURSOR_SHOWN_OR_HIDDEN = re.compile(rb"\x1b\[\?25[hl]")
-REFUSED = b"Scelta non consentita.Ripeti!!"
-# A message as the console draws it: the tab up to column 8, the line end as
-# the terminal shows CR LF.
-REFUSED_DRAWN = b" " * 8 + REFUSED + b"\r\r\n"
+# colours, and for 7, light grey, its own default colour, the reset.
+WINE_COLOUR = {CYAN: ESC + b"[36m", RED: ESC + b"[31m", YELLOW: ESC + b"[33m", GREY: ESC + b"[m",
+               BRIGHT_BLUE: ESC + b"[94m"}
+
+
+class WineTexts(Texts):
+    """The program's texts with the colours Wine's console shows them in."""
+
+    def __init__(self):
+        super().__init__(terminal=True)
+
+    def colour(self, value):
+        return WINE_COLOUR[value]
+
+
+W = WineTexts()
+REFUSED = W.REFUSED.strip()
+
+TOKEN = re.compile(r"\x1b\[([0-9;?]*)([@-~])"  # a control sequence
+                   r"|\x1b\][^\x07\x1b]*(?:\x07|\x1b\\)"  # an operating system command
+                   r"|\x1b[^\[\]]"  # another escape
+                   r"|([^\x00-\x1f\x1b\x7f]+)"  # characters to draw
+                   r"|([\x00-\x1f\x7f])")  # a control character
+
+
+class Screen:
+    """Just enough of a terminal to see what is drawn on it: the character in
+    each cell and its colour (the number of the last colour sequence, None for
+    the default). The screen never scrolls: the program's screens are short."""
+
+    def __init__(self, data=b""):
+        self.cells = {}
+        self.row = self.column = 0
+        self.colour = None
+        self.feed(data)
+
+    def feed(self, data):
+        for match in TOKEN.finditer(data.decode("utf-8", "replace")):
+            parameters, final, characters, control = match.groups()
+            if final is not None:
+                self._sequence(parameters, final)
+            elif characters is not None:
+                for character in characters:
+                    self.cells[self.row, self.column] = (character, self.colour)
+                    self.column += 1
+            elif control == "\r":
+                self.column = 0
+            elif control == "\n":  # the terminal turns it into CR LF
+                self.row += 1
+                self.column = 0
+            elif control == "\b":
+                self.column = max(self.column - 1, 0)
+            elif control == "\t":
+                self.column = self.column // 8 * 8 + 8
+        return self
+
+    def _sequence(self, parameters, final):
+        if parameters.startswith("?"):
+            return  # a private mode, such as the cursor shown or hidden
+        numbers = [int(number or 0) for number in parameters.split(";")] if parameters else []
+        first = numbers[0] if numbers else 0
+        if final in "Hf":
+            self.row = max(first, 1) - 1
+            self.column = max(numbers[1] if len(numbers) > 1 else 1, 1) - 1
+        elif final == "A":
+            self.row = max(self.row - max(first, 1), 0)
+        elif final == "B":
+            self.row += max(first, 1)
+        elif final == "C":
+            self.column += max(first, 1)
+        elif final == "D":
+            self.column = max(self.column - max(first, 1), 0)
+        elif final == "G":
+            self.column = max(first, 1) - 1
+        elif final == "J":
+            self._erase(lambda row, column: first >= 2 or (first == 0) == (
+                (row, column) >= (self.row, self.column)))
+        elif final == "K":
+            self._erase(lambda row, column: row == self.row and (first == 2 or (first == 0) == (
+                column >= self.column)))
+        elif final == "m":
+            for number in numbers or [0]:
+                if number in (0, 39):
+                    self.colour = None
+                elif 30 <= number <= 37 or 90 <= number <= 97:
+                    self.colour = number
+
+    def _erase(self, erased):
+        self.cells = {cell: value for cell, value in self.cells.items() if not erased(*cell)}
+
+    def rows(self):
+        """Each row up to its last character, as its text and, under it, the
+        colour of each character (a blank shows no colour)."""
+        drawn = [cell for cell, (character, _) in self.cells.items() if character != " "]
+        shown = []
+        for row in range(max((row for row, _ in drawn), default=-1) + 1):
+            width = max((column + 1 for r, column in drawn if r == row), default=0)
+            cells = [self.cells.get((row, column), (" ", None)) for column in range(width)]
+            text = "".join(character for character, _ in cells)
+            colours = " ".join("" if character == " " else str(colour) for character, colour in cells)
+            shown.append((text, colours))
+        return shown
 
 
 def reads_keys(modes):
@@ -39,89 +136,65 @@ def reads_keys(modes):
     return not lflag & termios.ICANON and not lflag & termios.ECHO
 
 
-def colours_of(output, text):
-    """The colour sequence in force where each appearance of `text` is drawn."""
-    found = []
-    for match in re.finditer(re.escape(text), output):
-        before = SGR.findall(output, 0, match.start())
-        found.append(before[-1] if before else None)
-    return found
-
-
-def to_the_menu(terminal):
-    """Types 2, 3, -5, each once its prompt is shown, and waits for the menu."""
-    terminal.expect(T.prompt("a").strip(), timeout=START)
-    terminal.wait_for_modes(reads_keys, timeout=WAIT)
-    for line, letter in ((b"2", "b"), (b"3", "c")):
-        terminal.type(line + b"\r")
-        terminal.expect(T.prompt(letter).strip(), timeout=WAIT)
-    terminal.type(b"-5\r")
-    terminal.expect(b"4  : <=", timeout=WAIT)
-
-
 @unittest.skipUnless(WINDOWS and RUNNER, "for the Windows program run through Wine")
 class Console(unittest.TestCase):
+    def assertShows(self, terminal, expected):
+        """The terminal shows what a terminal fed `expected` would show."""
+        self.assertEqual(Screen(terminal.output).rows(), Screen(expected).rows())
+
+    def to_the_menu(self, terminal):
+        """Types 2, 3 and -5, each once its prompt is shown, and waits for
+        the menu."""
+        terminal.expect(W.prompt("a").strip(), timeout=START)
+        self.assertShows(terminal, W.header() + W.colour(GREY) + W.prompt("a"))
+        terminal.wait_for_modes(reads_keys, timeout=WAIT)
+        for line, letter in ((b"2", "b"), (b"3", "c")):
+            terminal.type(line + b"\r")
+            terminal.expect(W.prompt(letter).strip(), timeout=WAIT)
+        terminal.type(b"-5\r")
+        terminal.expect(b"4  : <=", timeout=WAIT)
+        self.assertShows(terminal, W.header() + W.menu())
+
     def assertEndsWithStatus0(self, terminal):
         self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit(timeout=WAIT)), 0)
 
-    def test_colours_of_the_header_the_texts_and_the_end_screen(self):
+    def test_each_screen_is_cleared_and_coloured(self):
+        solution = b"\n\n\t x < -2.5 V x > 1\n\n\tS = (-oo ; -2.5) U (1 ; +oo)\n"
         with Terminal() as terminal:
-            to_the_menu(terminal)
+            self.to_the_menu(terminal)
             terminal.type(b"1")
-            terminal.expect(T.QUESTION.strip(), timeout=WAIT)
+            terminal.expect(W.QUESTION.strip(), timeout=WAIT)
+            self.assertShows(terminal, W.header() + W.inequality("2x^2 +3x -5 > 0") + solution
+                             + W.QUESTION)
             terminal.type(b"n")
             terminal.expect(b"PROGRAMMA TERMINATO", timeout=WAIT)
             self.assertEndsWithStatus0(terminal)
-            output = terminal.output
-        # Each screen is cleared and starts at the top: the cursor goes home,
-        # then come the screen's leading line ends and its first text.
-        drawn = CURSOR_SHOWN_OR_HIDDEN.sub(b"", output)
-        self.assertEqual(drawn.count(b"\x1b[H\r\r\n" + COLOUR[3] + b" " * 8 + b"Programma Trebolvax"),
-                         3)
-        self.assertTrue(drawn.endswith(b"\x1b[H" + b"\r\r\n" * 7 + COLOUR[9] + b" " * 27
-                                       + b"PROGRAMMA TERMINATO"), drawn[-300:])
-        for text, attribute, times in (
-                (b"Programma Trebolvax  Bragolenti Selvarino 4 QB TEC", 3, 3),
-                (b"I.T.I.S.  Gualdrico  Pestavoni", 3, 3),
-                (b"Programma che risolve una disequazione di II grado", 4, 3),
-                (b"modello : ax^2 + bx +  c > 0", 6, 3),
-                (b"Inserisci il coefficiente ", 7, 3),
-                (b"Digita il numero corrispondente al verso", 7, 1),
-                (b"Disequazione = 2x^2 +3x -5 > 0", 7, 1),
-                (b"S = (-oo ; -2.5) U (1 ; +oo)", 7, 1),
-                (b"Vuoi effettuare un altro calcolo ? (s / n)", 7, 1),
-                (b"PROGRAMMA TERMINATO", 9, 1)):
-            with self.subTest(text=text):
-                self.assertEqual(colours_of(output, text), [COLOUR[attribute]] * times)
+            self.assertShows(terminal, W.end())
 
     def test_arrow_key_at_the_menu_draws_two_messages(self):
         with Terminal() as terminal:
-            to_the_menu(terminal)
-            menu_end = terminal.seen
+            self.to_the_menu(terminal)
             terminal.type(b"\x1b[A")  # Up, as xterm sends it: 0xE0, then 0x48
             terminal.expect(REFUSED, timeout=WAIT)
             terminal.expect(REFUSED, timeout=WAIT)
+            self.assertShows(terminal, W.header() + W.menu() + W.REFUSED * 2)
             terminal.type(b"4")
             terminal.expect(b"Disequazione = 2x^2 +3x -5 <= 0", timeout=WAIT)
-            terminal.expect(T.QUESTION.strip(), timeout=WAIT)
+            terminal.expect(W.QUESTION.strip(), timeout=WAIT)
             terminal.type(b"n")
             self.assertEndsWithStatus0(terminal)
-            output = terminal.output
-        # Everything from the menu's last line to the next screen, which
-        # starts with the cursor going home to clear it: that line's end and
-        # the two messages.
-        between = output[menu_end:output.index(b"\x1b[H", menu_end)]
-        self.assertEqual(CURSOR_SHOWN_OR_HIDDEN.sub(b"", between), b"\r\r\n" + REFUSED_DRAWN * 2)
+            self.assertEqual(terminal.output.count(REFUSED), 2)
 
     def test_lines_and_keys_typed_ahead_are_taken_in_order(self):
         with Terminal() as terminal:
-            to_the_menu(terminal)
+            self.to_the_menu(terminal)
             terminal.type(b"1")
-            terminal.expect(T.QUESTION.strip(), timeout=WAIT)
+            terminal.expect(W.QUESTION.strip(), timeout=WAIT)
             terminal.type(b"S1\r-3\r2\r2n")
+            terminal.expect(b"PROGRAMMA TERMINATO", timeout=WAIT)
             self.assertEndsWithStatus0(terminal)
             output = terminal.output
-        self.assertEqual(output.count(b"Vuoi effettuare un altro calcolo"), 2)
+        self.assertEqual(output.count(W.QUESTION.strip()), 2)
         self.assertIn(b"Disequazione = 1x^2 -3x +2 < 0", output)
         self.assertIn(b"S = (1 ; 2)", output)
         self.assertNotIn(REFUSED, output)

@@ -30,7 +30,10 @@ int main() {
         calcola(a, b, c, verso);
         std::cout << "\n\n\tVuoi effettuare un altro calcolo ? (s / n)";
         const int codice = consolekey();
-        risposta = codice == KEY_NONE ? 0 : static_cast<signed char>(codice);
+        risposta = 0; // no key can come any more: as any key but s
+        if (codice != KEY_NONE) {
+            risposta = static_cast<signed char>(codice);
+        }
         // Lower-cased as in the classic locale, where only A to Z change.
         if (risposta >= 'A' && risposta <= 'Z') {
             risposta = static_cast<signed char>(risposta - 'A' + 'a');

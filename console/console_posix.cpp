@@ -138,8 +138,8 @@ int terminalbyte(int wait_ms) {
 }
 
 int terminalkey() {
-    std::cout.flush();
     if (tcgetattr(STDIN_FILENO, &keymodes) != 0) {
+        std::cout.flush();
         return KEY_NONE;
     }
     keymodes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
@@ -147,6 +147,9 @@ int terminalkey() {
     keymodes.c_cc[VTIME] = 0;
     inkeymode = 1;
     tcsetattr(STDIN_FILENO, TCSANOW, &keymodes);
+    // Only now show what asks for the key: a key pressed the moment the
+    // question appears must not be echoed.
+    std::cout.flush();
     int second = -1;
     const int first = decodekey(
         terminalbyte, [](int byte) { pendingbyte = byte; }, second);

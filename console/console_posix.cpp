@@ -76,6 +76,7 @@ void onsignal(int sig) {
         sigprocmask(SIG_BLOCK, &set, nullptr);
         struct sigaction action {};
         action.sa_handler = onsignal;
+        action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);
         sigaction(SIGTSTP, &action, nullptr);
         if (inkeymode) {
@@ -97,6 +98,9 @@ void onsignal(int sig) {
 void installsignals() {
     struct sigaction action {};
     action.sa_handler = onsignal;
+    // A stop and continue (Ctrl-Z, then fg) comes back into the read it
+    // interrupted: without this, the line being typed would end early, empty.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
         struct sigaction old {};

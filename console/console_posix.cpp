@@ -142,15 +142,20 @@ int terminalbyte(int wait_ms) {
 }
 
 int terminalkey() {
-    std::cout.flush();
-    if (tcgetattr(STDIN_FILENO, &keymodes) != 0) {
-        return KEY_NONE;
+    // Into key mode before the text that asks for the key shows, so that a
+    // key pressed as soon as it shows is not echoed by the terminal.
+    const bool terminal = tcgetattr(STDIN_FILENO, &keymodes) == 0;
+    if (terminal) {
+        keymodes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        keymodes.c_cc[VMIN] = 1;
+        keymodes.c_cc[VTIME] = 0;
+        inkeymode = 1;
+        tcsetattr(STDIN_FILENO, TCSANOW, &keymodes);
     }
-    keymodes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    keymodes.c_cc[VMIN] = 1;
-    keymodes.c_cc[VTIME] = 0;
-    inkeymode = 1;
-    tcsetattr(STDIN_FILENO, TCSANOW, &keymodes);
+    std::cout.flush();
+    if (!terminal) {
+        return KEY_NONE; // the terminal has gone
+    }
     int second = -1;
     const int first = decodekey(
         terminalbyte, [](int byte) { pendingbyte = byte; }, second);

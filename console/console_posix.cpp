@@ -76,6 +76,7 @@ void onsignal(int sig) {
         sigprocmask(SIG_BLOCK, &set, nullptr);
         struct sigaction action {};
         action.sa_handler = onsignal;
+        action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);
         sigaction(SIGTSTP, &action, nullptr);
         if (inkeymode) {
@@ -97,6 +98,9 @@ void onsignal(int sig) {
 void installsignals() {
     struct sigaction action {};
     action.sa_handler = onsignal;
+    // A stop and continue (Ctrl-Z, then fg) comes back into the read it
+    // interrupted: without this, the line being typed would end early, empty.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
         struct sigaction old {};
@@ -138,18 +142,20 @@ int terminalbyte(int wait_ms) {
 }
 
 int terminalkey() {
-    if (tcgetattr(STDIN_FILENO, &keymodes) != 0) {
-        std::cout.flush();
-        return KEY_NONE;
+    // Into key mode before the text that asks for the key shows, so that a
+    // key pressed as soon as it shows is not echoed by the terminal.
+    const bool terminal = tcgetattr(STDIN_FILENO, &keymodes) == 0;
+    if (terminal) {
+        keymodes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        keymodes.c_cc[VMIN] = 1;
+        keymodes.c_cc[VTIME] = 0;
+        inkeymode = 1;
+        tcsetattr(STDIN_FILENO, TCSANOW, &keymodes);
     }
-    keymodes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    keymodes.c_cc[VMIN] = 1;
-    keymodes.c_cc[VTIME] = 0;
-    inkeymode = 1;
-    tcsetattr(STDIN_FILENO, TCSANOW, &keymodes);
-    // Only now show what asks for the key: a key pressed the moment the
-    // question appears must not be echoed.
     std::cout.flush();
+    if (!terminal) {
+        return KEY_NONE; // the terminal has gone
+    }
     int second = -1;
     const int first = decodekey(
         terminalbyte, [](int byte) { pendingbyte = byte; }, second);

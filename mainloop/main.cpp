@@ -3,7 +3,21 @@
 #include "mainloop.h"
 #include "solver.h"
 
+#include <cstdio>
 #include <iostream>
+
+namespace {
+
+// The exit status: `status`, or 1 when some of the output could not be
+// written (a full disk, a closed output, a pipe with no reader), so that a
+// run whose answers were lost does not pass for a success.
+int esito(int status) {
+    std::cout.flush();
+    const bool scritto = std::cout.good() && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    return scritto ? status : 1;
+}
+
+} // namespace
 
 int main() {
     consolestart();
@@ -20,7 +34,7 @@ int main() {
             // Input ended before a relation was chosen: the calculation
             // cannot be finished.
             ultimariga();
-            return 1;
+            return esito(1);
         }
         primariga();
         if (a < 0) {
@@ -40,5 +54,5 @@ int main() {
         }
     } while (risposta == 's');
     ultimariga();
-    return 0;
+    return esito(0);
 }

@@ -5,7 +5,7 @@
 set(CPACK_PACKAGE_NAME disequazione)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "disequazione")
-set(CPACK_PACKAGE_CONTACT "Sviluppatori di disequazione <disequazione@example.org>")
+set(CPACK_PACKAGE_CONTACT "disequazione maintainers <maintainers@users.noreply.c-seed-2c255d1f.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "solve a second-degree inequality (risolve una disequazione di secondo grado)")
 set(CPACK_PACKAGE_DESCRIPTION [=[

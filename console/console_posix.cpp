@@ -58,26 +58,33 @@ void restoreterminal() {
     }
 }
 
+void onsignal(int sig);
+
+// A stop and continue (Ctrl-Z, then fg) comes back into the read it
+// interrupted: without SA_RESTART, the line being typed would end early, empty.
+void sethandler(int sig, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = handler == SIG_DFL ? 0 : SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(sig, &action, nullptr);
+}
+
 void onsignal(int sig) {
     const int saved = errno;
     restoreterminal();
     if (sig == SIGTSTP) {
         // Stop with the terminal as the shell expects it, and take the key
         // mode back up when continued.
-        struct sigaction stop {};
-        stop.sa_handler = SIG_DFL;
-        sigemptyset(&stop.sa_mask);
-        sigaction(SIGTSTP, &stop, nullptr);
+        sethandler(SIGTSTP, SIG_DFL);
         sigset_t set;
         sigemptyset(&set);
         sigaddset(&set, SIGTSTP);
         sigprocmask(SIG_UNBLOCK, &set, nullptr);
-        raise(SIGTSTP);
+        (void)raise(SIGTSTP); // stops here until continued
+        // cppcheck-suppress unreachableCode ; raise returns once continued
         sigprocmask(SIG_BLOCK, &set, nullptr);
-        struct sigaction action {};
-        action.sa_handler = onsignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGTSTP, &action, nullptr);
+        sethandler(SIGTSTP, onsignal);
         if (inkeymode) {
             tcsetattr(STDIN_FILENO, TCSANOW, &keymodes);
         }
@@ -86,23 +93,16 @@ void onsignal(int sig) {
     }
     // End by the same signal, as if it had not been caught: it is delivered
     // again as soon as this handler returns.
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    sigaction(sig, &fallback, nullptr);
-    raise(sig);
-    errno = saved;
+    sethandler(sig, SIG_DFL);
+    (void)raise(sig);
 }
 
 void installsignals() {
-    struct sigaction action {};
-    action.sa_handler = onsignal;
-    sigemptyset(&action.sa_mask);
     for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
         struct sigaction old {};
         sigaction(sig, nullptr, &old);
         if (old.sa_handler != SIG_IGN) { // keep what the parent asked to ignore
-            sigaction(sig, &action, nullptr);
+            sethandler(sig, onsignal);
         }
     }
 }
@@ -138,15 +138,20 @@ int terminalbyte(int wait_ms) {
 }
 
 int terminalkey() {
-    std::cout.flush();
-    if (tcgetattr(STDIN_FILENO, &keymodes) != 0) {
-        return KEY_NONE;
+    // Into key mode before the text that asks for the key shows, so that a
+    // key pressed as soon as it shows is not echoed by the terminal.
+    const bool terminal = tcgetattr(STDIN_FILENO, &keymodes) == 0;
+    if (terminal) {
+        keymodes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        keymodes.c_cc[VMIN] = 1;
+        keymodes.c_cc[VTIME] = 0;
+        inkeymode = 1;
+        tcsetattr(STDIN_FILENO, TCSANOW, &keymodes);
     }
-    keymodes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    keymodes.c_cc[VMIN] = 1;
-    keymodes.c_cc[VTIME] = 0;
-    inkeymode = 1;
-    tcsetattr(STDIN_FILENO, TCSANOW, &keymodes);
+    std::cout.flush();
+    if (!terminal) {
+        return KEY_NONE; // the terminal has gone
+    }
     int second = -1;
     const int first = decodekey(
         terminalbyte, [](int byte) { pendingbyte = byte; }, second);
@@ -170,12 +175,12 @@ void consolestart() {
     inputisterminal = isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &startmodes) == 0;
     // Text is flushed before every wait, so it need not be flushed at every
     // line end as a terminal's standard output otherwise would be.
-    std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+    (void)std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
     if (inputisterminal) {
         // Lines are read a byte at a time, so that keys typed ahead of a key
         // read stay in the terminal for it instead of in a line buffer.
-        std::setvbuf(stdin, nullptr, _IONBF, 0);
-        std::atexit(restoreterminal);
+        (void)std::setvbuf(stdin, nullptr, _IONBF, 0);
+        (void)std::atexit(restoreterminal);
         installsignals();
     }
 }

@@ -68,6 +68,8 @@ int csikey(int first, int final);
 int ss3key(int final);
 // The key of ESC [ [ <final> (the Linux console's F1 to F5).
 int linuxkey(int final);
+// Each gives UNKNOWN for a final byte that is none of theirs, a timeout or
+// the end of input included.
 
 } // namespace keys
 
@@ -98,17 +100,11 @@ template <typename Next, typename Unread> int decodekey(Next &&next, Unread &&un
         }
         int key = keys::UNKNOWN;
         if (intro == 'O') {
-            const int final = next(KEY_SEQUENCE_WAIT_MS);
-            if (final >= 0) {
-                key = keys::ss3key(final);
-            }
+            key = keys::ss3key(next(KEY_SEQUENCE_WAIT_MS));
         } else if (intro == '[') {
             int c2 = next(KEY_SEQUENCE_WAIT_MS);
             if (c2 == '[') {
-                const int final = next(KEY_SEQUENCE_WAIT_MS);
-                if (final >= 0) {
-                    key = keys::linuxkey(final);
-                }
+                key = keys::linuxkey(next(KEY_SEQUENCE_WAIT_MS));
             } else {
                 // Parameter bytes, then intermediate bytes, then one final
                 // byte; anything else cuts the sequence short.

@@ -60,7 +60,9 @@ float coefficiente(char lettera) {
             continue;
         }
         errore = controllonumeri(testo);
-        valore = static_cast<float>(std::atof(testo));
+        // The number at the start of the text, however the rest looks: the
+        // character check, not the conversion, decides whether to ask again.
+        valore = static_cast<float>(std::atof(testo)); // NOLINT(cert-err34-c)
     } while (errore != 0);
     return valore;
 }

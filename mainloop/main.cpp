@@ -3,7 +3,21 @@
 #include "mainloop.h"
 #include "solver.h"
 
+#include <cstdio>
 #include <iostream>
+
+namespace {
+
+// The exit status: `status`, or 1 when some of the output could not be
+// written (a full disk, a closed output, a pipe with no reader), so that a
+// run whose answers were lost does not pass for a success.
+int esito(int status) {
+    std::cout.flush();
+    const bool scritto = std::cout.good() && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    return scritto ? status : 1;
+}
+
+} // namespace
 
 int main() {
     consolestart();
@@ -20,7 +34,7 @@ int main() {
             // Input ended before a relation was chosen: the calculation
             // cannot be finished.
             ultimariga();
-            return 1;
+            return esito(1);
         }
         primariga();
         if (a < 0) {
@@ -30,12 +44,15 @@ int main() {
         calcola(a, b, c, verso);
         std::cout << "\n\n\tVuoi effettuare un altro calcolo ? (s / n)";
         const int codice = consolekey();
-        risposta = codice == KEY_NONE ? 0 : static_cast<signed char>(codice);
+        risposta = 0; // no key can come any more: as any key but s
+        if (codice != KEY_NONE) {
+            risposta = static_cast<signed char>(codice);
+        }
         // Lower-cased as in the classic locale, where only A to Z change.
         if (risposta >= 'A' && risposta <= 'Z') {
             risposta = static_cast<signed char>(risposta - 'A' + 'a');
         }
     } while (risposta == 's');
     ultimariga();
-    return 0;
+    return esito(0);
 }

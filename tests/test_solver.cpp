@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Relations, Normalisation,
                                          NormalisationCase{-1, 2, 3, 7, 1, -2, -3, 7}));
 
 TEST(Normalisation, NotANumberKeepsItsPayloadAndFlipsItsSign) {
-    float a = -1, b = NaN, c = 1;
+    float a = -1;
+    float b = NaN;
+    float c = 1;
     int verso = 1;
     invertisegni(a, b, c, verso);
     EXPECT_EQ(bits(b), bits(NaN) ^ 0x80000000U);

@@ -32,6 +32,7 @@ class Terminal:
         self.output = b""
         self.seen = 0  # how much of the output expect() has moved past
         self.status = None
+        self.cpu_seconds = None  # the program's CPU time, once it has ended
         self.start_modes = termios.tcgetattr(self.fd)
 
     def close(self):
@@ -41,7 +42,8 @@ class Terminal:
             except ProcessLookupError:
                 pass
             self.wait_exit()
-        os.close(self.fd)
+        if self.fd is not None:
+            os.close(self.fd)
 
     def __enter__(self):
         return self
@@ -50,6 +52,9 @@ class Terminal:
         self.close()
 
     def _read(self, timeout):
+        if self.fd is None:  # hung up: nothing more to show
+            time.sleep(timeout)
+            return None
         ready, _, _ = select.select([self.fd], [], [], timeout)
         if not ready:
             return False
@@ -87,8 +92,29 @@ class Terminal:
     def type(self, data):
         os.write(self.fd, data)
 
+    def hang_up(self):
+        """Closes the terminal, as when its window is closed: the program
+        gets SIGHUP, and its reads find the input ended."""
+        os.close(self.fd)
+        self.fd = None
+
     def modes(self):
         return termios.tcgetattr(self.fd)
+
+    def wait_signal_taken(self, number, timeout=WAIT):
+        """Waits until signal `number`, sent to the program, is no longer
+        pending: it has been delivered."""
+        bit = 1 << (number - 1)
+        deadline = time.monotonic() + timeout
+        while True:
+            with open(f"/proc/{self.pid}/status", encoding="ascii") as status:
+                pending = [int(line.split()[1], 16) for line in status
+                           if line.startswith(("SigPnd:", "ShdPnd:"))]
+            if not any(mask & bit for mask in pending):
+                return
+            if time.monotonic() > deadline:
+                raise AssertionError(f"signal {number} was never delivered")
+            time.sleep(0.01)
 
     def wait_for_modes(self, check, timeout=WAIT):
         """Waits until the terminal's modes satisfy `check`."""
@@ -102,9 +128,10 @@ class Terminal:
         """Reads until the program has ended; returns its wait status."""
         deadline = time.monotonic() + timeout
         while self.status is None:
-            pid, status = os.waitpid(self.pid, os.WNOHANG)
+            pid, status, usage = os.wait4(self.pid, os.WNOHANG)
             if pid:
                 self.status = status
+                self.cpu_seconds = usage.ru_utime + usage.ru_stime
                 break
             if time.monotonic() > deadline:
                 raise AssertionError(f"the program did not end; the terminal shows {self.output!r}")

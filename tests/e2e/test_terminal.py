@@ -117,24 +117,80 @@ class Keys(unittest.TestCase):
             terminal.expect(b"left=[]")
 
 
+def line_awaited(terminal):
+    terminal.expect(shown(T.prompt("a")))
+
+
+def key_awaited(terminal):
+    first_screens(terminal)
+    terminal.wait_for_modes(key_mode)
+
+
+WAITS = (("line", line_awaited), ("key", key_awaited))
+
+
+def ctrl_c(terminal):
+    terminal.type(b"\x03")
+
+
+def kill(number):
+    return lambda terminal: os.kill(terminal.pid, number)
+
+
+# SIGINT as the terminal sends it for Ctrl-C; SIGTERM and SIGHUP as kill
+# sends them.
+SIGNALS = (("SIGINT", ctrl_c, signal.SIGINT), ("SIGTERM", kill(signal.SIGTERM), signal.SIGTERM),
+           ("SIGHUP", kill(signal.SIGHUP), signal.SIGHUP))
+
+# The program started as under nohup: SIGHUP ignored.
+IGNORING_SIGHUP = 'trap "" HUP; exec "$@"'
+
+
 class Signals(unittest.TestCase):
-    def assertEndsBySignal(self, deliver, number):
+    def test_each_signal_while_a_line_or_a_key_is_awaited(self):
+        # The terminal's modes are left as they were at start, and the
+        # program ends by the signal (a shell reports 128 + n).
+        for wait, reach in WAITS:
+            for name, deliver, number in SIGNALS:
+                with self.subTest(wait=wait, signal=name), Terminal() as terminal:
+                    start = terminal.modes()
+                    reach(terminal)
+                    deliver(terminal)
+                    status = terminal.wait_exit()
+                    self.assertTrue(os.WIFSIGNALED(status), status)
+                    self.assertEqual(os.WTERMSIG(status), number)
+                    self.assertEqual(terminal.modes(), start)
+
+    def test_terminal_going_away_ends_the_program(self):
+        # Closing the terminal sends SIGHUP, which ends the program. Under
+        # nohup it finds its input ended instead, shows the end screen to
+        # nobody and ends with status 1, without spinning on the dead
+        # terminal.
+        for wait, reach in WAITS:
+            with self.subTest(wait=wait), Terminal() as terminal:
+                reach(terminal)
+                terminal.hang_up()
+                status = terminal.wait_exit()
+                self.assertTrue(os.WIFSIGNALED(status), status)
+                self.assertEqual(os.WTERMSIG(status), signal.SIGHUP)
+            with self.subTest(wait=wait, sighup="ignored"), \
+                    Terminal(shell=IGNORING_SIGHUP) as terminal:
+                reach(terminal)
+                terminal.hang_up()
+                self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 1)
+                self.assertLess(terminal.cpu_seconds, 1.0)
+
+    def test_stop_and_continue_while_a_line_is_typed_keeps_the_line(self):
+        # Ctrl-Z and fg half way through a coefficient: the read goes on, and
+        # the whole line is the coefficient.
         with Terminal() as terminal:
-            start = terminal.modes()
-            first_screens(terminal)
-            terminal.wait_for_modes(key_mode)
-            deliver(terminal)
-            status = terminal.wait_exit()
-            self.assertTrue(os.WIFSIGNALED(status), status)
-            self.assertEqual(os.WTERMSIG(status), number)
-            self.assertEqual(terminal.modes(), start)
-
-    def test_ctrl_c_while_a_key_is_awaited(self):
-        self.assertEndsBySignal(lambda terminal: terminal.type(b"\x03"), signal.SIGINT)
-
-    def test_sigterm_while_a_key_is_awaited(self):
-        self.assertEndsBySignal(lambda terminal: os.kill(terminal.pid, signal.SIGTERM),
-                                signal.SIGTERM)
+            terminal.expect(shown(T.prompt("a")))
+            terminal.type(b"1")
+            terminal.expect(b"1")
+            os.kill(terminal.pid, signal.SIGTSTP)
+            terminal.wait_signal_taken(signal.SIGTSTP)
+            terminal.type(b"2\r3\r-5\r1")
+            terminal.expect(shown(T.inequality("12x^2 +3x -5 > 0")))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,94 @@
+"""Standard input and output that are not the usual pipe: an output that goes
+away or cannot be written, an input that is a directory or closed. The
+program must end without looping, write only its own texts, and say by its
+exit status whether its answers reached the output."""
+
+import signal
+import subprocess
+import tempfile
+import unittest
+
+from program import RUN_TIMEOUT, WINDOWS, Texts, command, on_screen
+
+T = Texts(terminal=False)
+ONE_CALCULATION = b"2\n3\n-5\n1n"
+# Refused lines enough for the output to outgrow any pipe's buffer many times.
+MANY_REFUSALS = b"x\n" * 20000
+ENDED_BEFORE_THE_RELATION = T.header() + T.coefficients() + T.header() + T.menu() + T.end()
+
+
+def shell(redirections):
+    """The program started by a shell with `redirections`, such as '<&-'."""
+    return ["/bin/sh", "-c", 'exec "$@" ' + redirections, "sh"] + command()
+
+
+def finish(process, timeout=RUN_TIMEOUT):
+    """Waits for `process` to end; kills it and fails if it does not."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        raise AssertionError("the program did not end") from None
+
+
+@unittest.skipIf(WINDOWS, "POSIX pipes, signals and devices")
+class OutputGoesAway(unittest.TestCase):
+    def test_reader_that_stops_early_ends_the_program_at_once(self):
+        # ./disequazione < input | head -c 100: the output is far larger than
+        # the pipe holds, so the program is still writing when the reader
+        # goes, and SIGPIPE ends it there.
+        with tempfile.TemporaryFile() as stdin:
+            stdin.write(MANY_REFUSALS)
+            stdin.seek(0)
+            with subprocess.Popen(command(), stdin=stdin, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE) as process:
+                first = process.stdout.read(100)
+                process.stdout.close()
+                status = finish(process)
+                self.assertEqual(first, on_screen(T.header())[:100])
+                self.assertEqual(status, -signal.SIGPIPE)
+                self.assertEqual(process.stderr.read(), b"")
+
+    def test_output_that_cannot_be_written_gives_status_1(self):
+        # A full disk, a closed standard output, and a pipe with no reader
+        # when SIGPIPE is ignored (as a parent may leave it): the program
+        # ends, and its status does not claim a success.
+        with open("/dev/full", "wb") as full:
+            cases = (
+                ("/dev/full", {"args": command(), "stdout": full}),
+                ("closed", {"args": shell(">&-")}),
+                ("no reader, SIGPIPE ignored",
+                 {"args": command(), "stdout": subprocess.PIPE, "restore_signals": False}),
+            )
+            for name, options in cases:
+                with self.subTest(stdout=name), subprocess.Popen(
+                        stdin=subprocess.PIPE, stderr=subprocess.PIPE, **options) as process:
+                    if process.stdout:
+                        process.stdout.close()  # before the program writes its answer
+                    process.stdin.write(ONE_CALCULATION)
+                    process.stdin.close()
+                    self.assertEqual(finish(process), 1)
+                    self.assertEqual(process.stderr.read(), b"")
+
+
+@unittest.skipIf(WINDOWS, "POSIX redirections")
+class InputThatIsNoStream(unittest.TestCase):
+    def test_directory_or_closed_input_counts_as_end_of_input(self):
+        for name, redirections in (("directory", "< /"), ("closed", "<&-")):
+            with self.subTest(stdin=name):
+                done = subprocess.run(shell(redirections), stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, timeout=RUN_TIMEOUT, check=False)
+                self.assertEqual(done.stdout, on_screen(ENDED_BEFORE_THE_RELATION))
+                self.assertEqual(done.returncode, 1)
+                self.assertEqual(done.stderr, b"")
+
+    def test_closed_input_and_output(self):
+        done = subprocess.run(shell("<&- >&-"), stderr=subprocess.PIPE, timeout=RUN_TIMEOUT,
+                              check=False)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr, b"")
+
+
+if __name__ == "__main__":
+    unittest.main()

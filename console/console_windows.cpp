@@ -49,7 +49,6 @@ constexpr unsigned short X87_MASKS = 0x003F;
 constexpr unsigned short X87_PRECISION = 0x0300;
 constexpr unsigned short X87_PRECISION_64 = 0x0300;
 constexpr unsigned short X87_ROUNDING = 0x0C00;
-constexpr unsigned short X87_ROUNDING_NEAREST = 0x0000;
 
 // MXCSR: denormals are zero in bit 6, exception masks in bits 7 to 12,
 // rounding control in bits 13 and 14 (both clear: to nearest), flush to zero
@@ -57,7 +56,6 @@ constexpr unsigned short X87_ROUNDING_NEAREST = 0x0000;
 constexpr unsigned SSE_DENORMALS_ARE_ZERO = 0x0040;
 constexpr unsigned SSE_MASKS = 0x1F80;
 constexpr unsigned SSE_ROUNDING = 0x6000;
-constexpr unsigned SSE_ROUNDING_NEAREST = 0x0000;
 constexpr unsigned SSE_FLUSH_TO_ZERO = 0x8000;
 
 // Extended intermediates, round to nearest, every exception masked: an
@@ -67,13 +65,13 @@ constexpr unsigned SSE_FLUSH_TO_ZERO = 0x8000;
 void setfloatingpoint() {
     unsigned short x87 = 0;
     __asm__ __volatile__("fnstcw %0" : "=m"(x87));
+    // The rounding bits are cleared: to nearest.
     x87 = static_cast<unsigned short>((x87 & ~(X87_PRECISION | X87_ROUNDING)) | X87_PRECISION_64 |
-                                      X87_ROUNDING_NEAREST | X87_MASKS);
+                                      X87_MASKS);
     __asm__ __volatile__("fldcw %0" : : "m"(x87));
 
     const unsigned sse = _mm_getcsr();
-    _mm_setcsr((sse & ~(SSE_ROUNDING | SSE_DENORMALS_ARE_ZERO | SSE_FLUSH_TO_ZERO)) |
-               SSE_ROUNDING_NEAREST | SSE_MASKS);
+    _mm_setcsr((sse & ~(SSE_ROUNDING | SSE_DENORMALS_ARE_ZERO | SSE_FLUSH_TO_ZERO)) | SSE_MASKS);
 }
 
 } // namespace
@@ -81,16 +79,19 @@ void setfloatingpoint() {
 void consolestart() {
     setfloatingpoint();
     outputisconsole = isconsole(GetStdHandle(STD_OUTPUT_HANDLE));
-    inputisconsole = isconsole(GetStdHandle(STD_INPUT_HANDLE));
-    if (!inputisconsole) {
+    HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    inputisconsole = isconsole(input);
+    // With no standard input at all (closed by the parent) there is no mode
+    // to set: every read finds the input ended.
+    if (!inputisconsole && input != nullptr && input != INVALID_HANDLE_VALUE) {
         // A key is the next byte of standard input as it stands. In the C
         // library's text mode the CR of every CR LF would vanish and a Ctrl-Z
         // would end the input; the line reader takes CR LF either way.
-        _setmode(_fileno(stdin), _O_BINARY);
+        (void)_setmode(_fileno(stdin), _O_BINARY);
     }
     // Text is flushed before every wait, so it need not be flushed at every
     // write, as the C library does for a console otherwise.
-    std::setvbuf(stdout, nullptr, _IOFBF, OUTPUT_BUFFER);
+    (void)std::setvbuf(stdout, nullptr, _IOFBF, OUTPUT_BUFFER);
 }
 
 ConsoleHandle consoleoutput() {
@@ -110,7 +111,7 @@ void consoleclear() {
         return;
     }
     std::cout.flush();
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     CONSOLE_SCREEN_BUFFER_INFO screen;
     if (GetConsoleScreenBufferInfo(output, &screen) == 0) {
         return;

@@ -103,17 +103,28 @@ def on_screen(data):
     return data.replace(b"\n", b"\r\n") if CRLF else data
 
 
+def error_file():
+    """A file to take the program's standard error, read with read_back()
+    once the program has ended.
+
+    A file rather than a pipe: Wine hands standard error on to the service
+    processes it starts in the background, which outlive the program, and a
+    pipe would not reach its end until they had gone."""
+    return tempfile.TemporaryFile()
+
+
+def read_back(file):
+    file.seek(0)
+    return file.read()
+
+
 def run(stdin, timeout=RUN_TIMEOUT, **kwargs):
     """Runs the program with `stdin` (bytes) through a pipe; returns the
-    completed process and the seconds it took.
-
-    Standard error goes to a file rather than a pipe: Wine hands it on to the
-    service processes it starts in the background, which outlive the
-    program, and a pipe would not reach its end until they had gone."""
+    completed process, its standard error in `stderr`, and the seconds it
+    took."""
     started = time.monotonic()
-    with tempfile.TemporaryFile() as errors:
+    with error_file() as errors:
         done = subprocess.run(command(), input=stdin, stdout=subprocess.PIPE,
                               stderr=errors, timeout=timeout, check=False, **kwargs)
-        errors.seek(0)
-        done.stderr = errors.read()
+        done.stderr = read_back(errors)
     return done, time.monotonic() - started

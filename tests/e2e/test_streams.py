@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from program import RUN_TIMEOUT, WINDOWS, Texts, command, on_screen
+from program import RUN_TIMEOUT, WINDOWS, Texts, command, error_file, on_screen, read_back
 
 T = Texts(terminal=False)
 ONE_CALCULATION = b"2\n3\n-5\n1n"
@@ -32,8 +32,9 @@ def finish(process, timeout=RUN_TIMEOUT):
         raise AssertionError("the program did not end") from None
 
 
-@unittest.skipIf(WINDOWS, "POSIX pipes, signals and devices")
 class OutputGoesAway(unittest.TestCase):
+    @unittest.skipIf(WINDOWS, "Windows has no SIGPIPE: there a write to a pipe with no reader "
+                     "fails, and the program goes on to the end of its input")
     def test_reader_that_stops_early_ends_the_program_at_once(self):
         # ./disequazione < input | head -c 100: the output is far larger than
         # the pipe holds, so the program is still writing when the reader
@@ -62,32 +63,34 @@ class OutputGoesAway(unittest.TestCase):
                  {"args": command(), "stdout": subprocess.PIPE, "restore_signals": False}),
             )
             for name, options in cases:
-                with self.subTest(stdout=name), subprocess.Popen(
-                        stdin=subprocess.PIPE, stderr=subprocess.PIPE, **options) as process:
+                with self.subTest(stdout=name), error_file() as errors, subprocess.Popen(
+                        stdin=subprocess.PIPE, stderr=errors, **options) as process:
                     if process.stdout:
                         process.stdout.close()  # before the program writes its answer
                     process.stdin.write(ONE_CALCULATION)
                     process.stdin.close()
                     self.assertEqual(finish(process), 1)
-                    self.assertEqual(process.stderr.read(), b"")
+                    self.assertEqual(read_back(errors), b"")
 
 
-@unittest.skipIf(WINDOWS, "POSIX redirections")
 class InputThatIsNoStream(unittest.TestCase):
     def test_directory_or_closed_input_counts_as_end_of_input(self):
         for name, redirections in (("directory", "< /"), ("closed", "<&-")):
-            with self.subTest(stdin=name):
-                done = subprocess.run(shell(redirections), stdout=subprocess.PIPE,
-                                      stderr=subprocess.PIPE, timeout=RUN_TIMEOUT, check=False)
+            with self.subTest(stdin=name), error_file() as errors:
+                done = subprocess.run(shell(redirections), stdout=subprocess.PIPE, stderr=errors,
+                                      timeout=RUN_TIMEOUT, check=False)
                 self.assertEqual(done.stdout, on_screen(ENDED_BEFORE_THE_RELATION))
                 self.assertEqual(done.returncode, 1)
-                self.assertEqual(done.stderr, b"")
+                self.assertEqual(read_back(errors), b"")
 
+    @unittest.skipIf(WINDOWS, "Wine, started with standard input and output both closed, may "
+                     "hand the program descriptors of its own in their place")
     def test_closed_input_and_output(self):
-        done = subprocess.run(shell("<&- >&-"), stderr=subprocess.PIPE, timeout=RUN_TIMEOUT,
-                              check=False)
-        self.assertEqual(done.returncode, 1)
-        self.assertEqual(done.stderr, b"")
+        with error_file() as errors:
+            done = subprocess.run(shell("<&- >&-"), stderr=errors, timeout=RUN_TIMEOUT,
+                                  check=False)
+            self.assertEqual(done.returncode, 1)
+            self.assertEqual(read_back(errors), b"")
 
 
 if __name__ == "__main__":

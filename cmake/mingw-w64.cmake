@@ -1,5 +1,6 @@
 # Cross-compiling the Windows console program with Debian's mingw-w64
-# (packages g++-mingw-w64-x86-64 and, to run the tests, wine):
+# (package g++-mingw-w64-x86-64; the tests also need googletest, wine and
+# wine64):
 #
 #   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 #   cmake --build build-win

@@ -1,5 +1,6 @@
 #include "input.h"
 #include "redirect.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,6 @@
 #include <string>
 
 namespace {
-
-const std::string BAD = "\n\n\tCi sono caratteri non consentiti.Ripeti!!\n";
-const std::string TOO_LONG = "\n\n\tTroppi caratteri, al massimo 49.Ripeti!!\n";
-const std::string REFUSED = "\tScelta non consentita.Ripeti!!\n";
-
-std::string prompt(char letter) {
-    return std::string("\n\n\tInserisci il coefficiente ") + letter + " : ";
-}
 
 int count(const std::string &text, const std::string &what) {
     int n = 0;
@@ -139,9 +132,7 @@ class RelationChoice : public testing::TestWithParam<KeyCase> {};
 TEST_P(RelationChoice, AcceptsOneToFourAndRefusesEverythingElse) {
     Redirect io(GetParam().keys);
     EXPECT_EQ(sceltasegno(), GetParam().verso);
-    const std::string menu = "\n\tDigita il numero corrispondente al verso\n\n "
-                             "\n\t  1  : >\n\t  2  : <\n\t  3  : >=\n\t  4  : <=\n";
-    std::string expected = menu;
+    std::string expected = MENU;
     for (int i = 0; i < GetParam().refusals; ++i) {
         expected += REFUSED;
     }

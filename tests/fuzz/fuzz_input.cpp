@@ -13,6 +13,7 @@
 #include "input.h"
 #include "keys.h"
 #include "redirect.h"
+#include "texts.h"
 
 #include <cmath>
 #include <cstddef>
@@ -32,16 +33,6 @@ namespace {
 }
 
 #define CHECK(condition) ((condition) ? void() : fail(#condition, __LINE__))
-
-const std::string BAD = "\n\n\tCi sono caratteri non consentiti.Ripeti!!\n";
-const std::string TOO_LONG = "\n\n\tTroppi caratteri, al massimo 49.Ripeti!!\n";
-const std::string REFUSED = "\tScelta non consentita.Ripeti!!\n";
-const std::string MENU = "\n\tDigita il numero corrispondente al verso\n\n "
-                         "\n\t  1  : >\n\t  2  : <\n\t  3  : >=\n\t  4  : <=\n";
-
-std::string prompt(char letter) {
-    return std::string("\n\n\tInserisci il coefficiente ") + letter + " : ";
-}
 
 bool isdigit09(char c) {
     return c >= '0' && c <= '9';

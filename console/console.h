@@ -6,6 +6,8 @@
 // to std::cout and calls these functions.
 #pragma once
 
+#include <streambuf>
+
 #ifdef _WIN32
 #include <windows.h>
 using ConsoleHandle = HANDLE;
@@ -32,8 +34,8 @@ extern ConsoleHandle hConsole;
 constexpr int KEY_NONE = -1;
 
 // Once, before anything is written: notes whether standard input and output
-// are a console, installs what puts the terminal back however the program
-// ends, and sets the floating-point mode the solver relies on.
+// are a console, and installs what puts the terminal back however the program
+// ends.
 void consolestart();
 
 // The handle to keep in hConsole.
@@ -50,8 +52,22 @@ void consoleclear();
 // the key's scan code, one per call. Returns KEY_NONE when no key can come.
 int consolekey();
 
-// Shows everything written so far, then waits.
+// Shows everything written so far, then waits; only where someone can see
+// it, when standard output is a console.
 void consolepause(unsigned milliseconds);
+
+// Shows everything written so far. When that fails (a full disk, a closed
+// output, a reader gone), the program puts the console back, says why on
+// standard error and ends with status 1: nothing after a lost answer could
+// reach the user.
+void consoleflush();
+
+// Shows everything written so far, then gives the stream to read the next
+// typed line from, up to its line end. `riga` is the prompt's line as
+// written, which an editor of the line needs to redraw it. Where the console
+// edits lines itself (GNU Readline on a terminal) the stream holds the
+// finished line; at the end of input it is empty, and stays so.
+std::streambuf &consoleinput(const char *riga);
 
 // The bytes that show the empty-set sign on this console.
 const char *consoleemptyset();

@@ -16,8 +16,11 @@
 // the line reads. Standard output keeps the C library's text mode, so every
 // line ends CR LF, as Windows programs write them.
 #include "console.h"
+#include "failure.h"
 
+#include <cerrno>
 #include <conio.h>
+#include <cstdlib>
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
@@ -125,7 +128,7 @@ void consoleclear() {
 }
 
 int consolekey() {
-    std::cout.flush();
+    consoleflush();
     if (inputisconsole) {
         // Already one code per call, with 0 or 0xE0 before a key's scan code.
         const int code = _getch();
@@ -136,8 +139,25 @@ int consolekey() {
 }
 
 void consolepause(unsigned milliseconds) {
+    consoleflush();
+    if (outputisconsole) { // nobody is looking at a screen otherwise
+        Sleep(milliseconds);
+    }
+}
+
+void consoleflush() {
     std::cout.flush();
-    Sleep(milliseconds);
+    if (std::cout.good() && std::ferror(stdout) == 0) {
+        return;
+    }
+    writefailure(errno);
+    std::_Exit(1);
+}
+
+std::streambuf &consoleinput(const char * /*riga*/) {
+    // The console edits the line itself, with its own history.
+    consoleflush();
+    return *std::cin.rdbuf();
 }
 
 const char *consoleemptyset() {

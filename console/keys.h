@@ -24,6 +24,15 @@
 // Escape with nothing after it within the short wait is the Escape key (27);
 // an Escape followed at once by something that starts no sequence is Escape
 // and then that character.
+//
+// A character typed on a UTF-8 terminal (è, à, €) is one key, as on the
+// console: the code the Italian console (code page 850) gives it, or, for a
+// character that code page lacks, the first byte of its encoding; either way
+// a code from 0x80 up. Its remaining bytes must come within the same short
+// wait as the rest of an escape sequence; a character cut short by a pause or
+// by a byte that cannot go on with it is one key all the same (its first
+// byte), and such a byte is read again as a key of its own. A byte that
+// starts no character (0x80 to 0xC1, 0xF5 to 0xFF) is a key by itself.
 #pragma once
 
 // Returned by the byte source when nothing arrived within the wait.
@@ -71,6 +80,35 @@ int linuxkey(int final);
 // Each gives UNKNOWN for a final byte that is none of theirs, a timeout or
 // the end of input included.
 
+// How many bytes the UTF-8 character that `lead` starts has (2 to 4), or 0
+// when `lead` starts none.
+int utf8length(int lead);
+// Whether `byte` may stand at `position` (1 to 3) of the character `lead`
+// starts: the second byte is narrower after E0, ED, F0 and F4, which rules
+// out overlong forms, surrogates and code points beyond U+10FFFF.
+bool utf8continues(int lead, int position, int byte);
+// The code page 850 byte of `codepoint`, or UNKNOWN when it has none.
+int cp850byte(unsigned codepoint);
+
+// The code of the key whose first byte `lead` (0x80 to 0xFF) was; reads the
+// rest of its character with `next` and hands back a byte that cuts it short.
+template <typename Next, typename Unread> int characterkey(int lead, Next &next, Unread &unread) {
+    const int length = utf8length(lead);
+    unsigned codepoint = static_cast<unsigned>(lead) & (0x7FU >> length);
+    for (int position = 1; position < length; ++position) {
+        const int byte = next(KEY_SEQUENCE_WAIT_MS);
+        if (!utf8continues(lead, position, byte)) {
+            if (byte >= 0) {
+                unread(byte);
+            }
+            return lead;
+        }
+        codepoint = codepoint << 6 | (static_cast<unsigned>(byte) & 0x3FU);
+    }
+    const int code = length == 0 ? UNKNOWN : cp850byte(codepoint);
+    return code == UNKNOWN ? lead : code;
+}
+
 } // namespace keys
 
 // Reads one key press and returns its first code (0 to 255), or -1 when
@@ -90,6 +128,9 @@ template <typename Next, typename Unread> int decodekey(Next &&next, Unread &&un
         }
         if (c < 0) {
             return -1;
+        }
+        if (c >= 0x80) {
+            return keys::characterkey(c, next, unread);
         }
         if (c != keys::ESC) {
             return c;

@@ -51,10 +51,14 @@ float coefficiente(char lettera) {
     char testo[RIGA_MAX];
     float valore = 0;
     int errore = 0;
+    // The prompt's last line, as the console needs it to redraw a line
+    // being edited after it.
+    const char riga[] = {'\t', 'I', 'n', 's', 'e', 'r', 'i', 's', 'c', 'i', ' ', 'i', 'l', ' ',
+                         'c', 'o', 'e', 'f', 'f', 'i', 'c', 'i', 'e', 'n', 't', 'e', ' ', lettera,
+                         ' ', ':', ' ', '\0'};
     do {
-        std::cout << "\n\n\tInserisci il coefficiente " << lettera << " : ";
-        std::cout.flush();
-        if (!leggiriga(*std::cin.rdbuf(), testo)) {
+        std::cout << "\n\n" << riga;
+        if (!leggiriga(consoleinput(riga), testo)) {
             std::cout << "\n\n\tTroppi caratteri, al massimo 49.Ripeti!!\n";
             errore = 1;
             continue;

@@ -3,18 +3,16 @@
 #include "mainloop.h"
 #include "solver.h"
 
-#include <cstdio>
 #include <iostream>
 
 namespace {
 
-// The exit status: `status`, or 1 when some of the output could not be
-// written (a full disk, a closed output, a pipe with no reader), so that a
-// run whose answers were lost does not pass for a success.
+// The exit status, once all the output has been written: a run whose
+// answers were lost (a full disk, a closed output, a pipe with no reader)
+// ends with status 1 inside consoleflush, and never passes for a success.
 int esito(int status) {
-    std::cout.flush();
-    const bool scritto = std::cout.good() && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-    return scritto ? status : 1;
+    consoleflush();
+    return status;
 }
 
 } // namespace

@@ -99,7 +99,27 @@ INSTANTIATE_TEST_SUITE_P(
                 bytesof("\x1b[1") + std::vector<int>{PAUSE} + bytesof("3"),
                 {'3'}},
         KeyCase{"cut_short_by_a_character", bytesof("\x1b[1\n"), {'\n'}},
-        KeyCase{"long_parameters", bytesof("\x1b[" + std::string(300, '9') + "~4"), {'4'}}),
+        KeyCase{"long_parameters", bytesof("\x1b[" + std::string(300, '9') + "~4"), {'4'}},
+        // Characters of an Italian keyboard: one key each, with the code the
+        // Italian console gives them; the euro sign is not in its code page.
+        KeyCase{"accented_letters",
+                bytesof("\u00e8\u00e0\u00f2\u00f9\u00ec\u00c8\u00e9"),
+                {0x8A, 0x85, 0x95, 0x97, 0x8D, 0xD4, 0x82}},
+        KeyCase{"euro_sign_and_a_four_byte_character", bytesof("\u20ac1\U0001F600s"),
+                {0xE2, '1', 0xF0, 's'}},
+        KeyCase{"character_cut_short_by_a_pause",
+                std::vector<int>{0xC3} + std::vector<int>{PAUSE} + std::vector<int>{0xA8},
+                {0xC3, 0xA8}},
+        KeyCase{"character_cut_short_by_a_byte",
+                {0xE2, 0x82, '2', 0xC3, 0x1B, '[', 'A'},
+                {0xE2, '2', 0xC3, 0xE0, 0x48}},
+        KeyCase{"character_cut_short_by_the_end_of_input", {0xE2, 0x82}, {0xE2}},
+        KeyCase{"bytes_that_start_no_character",
+                {0xC0, 0xAF, 0xC1, 0xF5, 0xFF, 0xBF, 0xE0, 0x9F, 0x80},
+                {0xC0, 0xAF, 0xC1, 0xF5, 0xFF, 0xBF, 0xE0, 0x9F, 0x80}},
+        KeyCase{"surrogate_and_beyond_unicode",
+                {0xED, 0xA0, 0x80, 0xF4, 0x90, 0x80, 0x80},
+                {0xED, 0xA0, 0x80, 0xF4, 0x90, 0x80, 0x80}}),
     [](const testing::TestParamInfo<KeyCase> &info) { return std::string(info.param.name); });
 
 } // namespace

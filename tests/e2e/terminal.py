@@ -145,6 +145,12 @@ def key_mode(modes):
     return not lflag & termios.ICANON and not lflag & termios.ECHO and lflag & termios.ISIG
 
 
+def editing_mode(modes):
+    """The modes a line editor works in: characters one at a time, echoed by
+    the editor rather than the terminal; Ctrl-C still interrupts."""
+    return key_mode(modes)
+
+
 def line_mode(modes):
     lflag = modes[3]
     return bool(lflag & termios.ICANON and lflag & termios.ECHO)

@@ -3,7 +3,7 @@ every byte of its output is compared."""
 
 import unittest
 
-from program import EMPTY_SET, Texts, on_screen, run
+from program import EMPTY_SET, RUNNER, Texts, on_screen, run
 
 T = Texts(terminal=False)
 
@@ -22,13 +22,16 @@ class PipeRun(unittest.TestCase):
 
 
 class Calculations(PipeRun):
-    def test_one_calculation_then_end_screen_for_two_and_a_half_seconds(self):
+    def test_one_calculation_then_end_screen_with_no_pause(self):
+        # Through a pipe nobody sees the end screen: the program does not
+        # keep it up for 2.5 s as it does on a screen. An emulator (Wine,
+        # qemu) takes longer to start, but still far less than the pause.
         seconds = self.assertRun(
             b"2\n3\n-5\n1n",
             T.calculation("2x^2 +3x -5 > 0",
                           roots(" x < -2.5 V x > 1", "S = (-oo ; -2.5) U (1 ; +oo)"))
             + T.end())
-        self.assertGreaterEqual(seconds, 2.45)
+        self.assertLess(seconds, 2.0 if RUNNER else 1.0)
 
     def test_s_and_S_start_again_and_any_other_key_ends(self):
         expected = (

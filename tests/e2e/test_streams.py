@@ -3,9 +3,12 @@ away or cannot be written, an input that is a directory or closed. The
 program must end without looping, write only its own texts, and say by its
 exit status whether its answers reached the output."""
 
+import os
 import signal
 import subprocess
 import tempfile
+import threading
+import time
 import unittest
 
 from program import RUN_TIMEOUT, WINDOWS, Texts, command, error_file, on_screen, read_back
@@ -15,6 +18,22 @@ ONE_CALCULATION = b"2\n3\n-5\n1n"
 # Refused lines enough for the output to outgrow any pipe's buffer many times.
 MANY_REFUSALS = b"x\n" * 20000
 ENDED_BEFORE_THE_RELATION = T.header() + T.coefficients() + T.header() + T.menu() + T.end()
+
+CANNOT_WRITE = b"disequazione: impossibile scrivere l'uscita: "
+NO_SPACE = CANNOT_WRITE + b"spazio esaurito sul dispositivo\n"
+OUTPUT_CLOSED = CANNOT_WRITE + b"l'uscita standard e' chiusa\n"
+NO_READER = CANNOT_WRITE + b"nessuno legge piu' l'uscita\n"
+
+
+def assert_write_failure(test, errors, message):
+    """Standard error holds the one line that says the output could not be
+    written. The C library of the Windows program names the reasons by its
+    own errno values: there only the line's start is checked."""
+    if WINDOWS:
+        test.assertTrue(errors.startswith(b"disequazione: impossibile scrivere l'uscita"), errors)
+        test.assertEqual(errors.count(b"\n"), 1, errors)
+    else:
+        test.assertEqual(errors, message)
 
 
 def shell(redirections):
@@ -57,12 +76,12 @@ class OutputGoesAway(unittest.TestCase):
         # ends, and its status does not claim a success.
         with open("/dev/full", "wb") as full:
             cases = (
-                ("/dev/full", {"args": command(), "stdout": full}),
-                ("closed", {"args": shell(">&-")}),
-                ("no reader, SIGPIPE ignored",
+                ("/dev/full", NO_SPACE, {"args": command(), "stdout": full}),
+                ("closed", OUTPUT_CLOSED, {"args": shell(">&-")}),
+                ("no reader, SIGPIPE ignored", NO_READER,
                  {"args": command(), "stdout": subprocess.PIPE, "restore_signals": False}),
             )
-            for name, options in cases:
+            for name, message, options in cases:
                 with self.subTest(stdout=name), error_file() as errors, subprocess.Popen(
                         stdin=subprocess.PIPE, stderr=errors, **options) as process:
                     if process.stdout:
@@ -70,7 +89,57 @@ class OutputGoesAway(unittest.TestCase):
                     process.stdin.write(ONE_CALCULATION)
                     process.stdin.close()
                     self.assertEqual(finish(process), 1)
-                    self.assertEqual(read_back(errors), b"")
+                    assert_write_failure(self, read_back(errors), message)
+
+    def test_endless_input_stops_at_the_first_failed_write(self):
+        # trap '' PIPE; yes x | disequazione | head -c 100: every line is
+        # refused and asked again, for ever, unless the program stops when
+        # its reader has gone.
+        with subprocess.Popen(["yes", "x"], stdout=subprocess.PIPE) as endless, \
+                error_file() as errors, \
+                subprocess.Popen(command(), stdin=endless.stdout, stdout=subprocess.PIPE,
+                                 stderr=errors, restore_signals=False) as process:
+            endless.stdout.close()
+            first = process.stdout.read(100)
+            process.stdout.close()
+            gone = time.monotonic()
+            status = finish(process)
+            took = time.monotonic() - gone
+            endless.kill()
+            self.assertEqual(first, on_screen(T.header())[:100])
+            self.assertEqual(status, 1)
+            self.assertLess(took, 1.0)
+            assert_write_failure(self, read_back(errors), NO_READER)
+
+
+class InputThatWaits(unittest.TestCase):
+    @unittest.skipIf(WINDOWS, "Windows pipes have no non-blocking mode to inherit")
+    def test_non_blocking_input_waits_for_what_comes_later(self):
+        # A pipe left non-blocking by an earlier program: a read that finds
+        # it empty is not the end of the input.
+        read_end, write_end = os.pipe()
+        os.set_blocking(read_end, False)
+        with error_file() as errors, subprocess.Popen(
+                command(), stdin=read_end, stdout=subprocess.PIPE, stderr=errors) as process:
+            os.close(read_end)
+
+            def feed():
+                os.write(write_end, b"2\n3\n-5\n1s")
+                time.sleep(0.5)
+                os.write(write_end, b"1\n-3\n2\n2n")
+                os.close(write_end)
+
+            feeder = threading.Thread(target=feed)
+            feeder.start()
+            output = process.stdout.read()
+            feeder.join()
+            self.assertEqual(finish(process), 0)
+            self.assertEqual(output, on_screen(
+                T.calculation("2x^2 +3x -5 > 0", b"\n\n\t x < -2.5 V x > 1"
+                              b"\n\n\tS = (-oo ; -2.5) U (1 ; +oo)\n")
+                + T.calculation("1x^2 -3x +2 < 0", b"\n\n\t1 < x < 2\n\n\tS = (1 ; 2)\n")
+                + T.end()))
+            self.assertEqual(read_back(errors), b"")
 
 
 class InputThatIsNoStream(unittest.TestCase):
@@ -90,7 +159,7 @@ class InputThatIsNoStream(unittest.TestCase):
             done = subprocess.run(shell("<&- >&-"), stderr=errors, timeout=RUN_TIMEOUT,
                                   check=False)
             self.assertEqual(done.returncode, 1)
-            self.assertEqual(read_back(errors), b"")
+            self.assertEqual(read_back(errors), OUTPUT_CLOSED)
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ import signal
 import unittest
 
 from program import GREY, WINDOWS, Texts
-from terminal import Terminal, key_mode, line_mode, shown
+from terminal import Terminal, editing_mode, key_mode, line_mode, shown
 
 T = Texts(terminal=True)
 
@@ -25,7 +25,9 @@ def typed(line):
 
 
 def first_screens(terminal, prompted=False):
-    """Types 2, 3, -5 and waits for the relation menu."""
+    """Types 2, 3, -5 and waits for the relation menu and the key mode that
+    follows it (the menu is shown before the terminal is switched, so that a
+    write that fails leaves the terminal as it was)."""
     if not prompted:
         terminal.expect(shown(T.prompt("a")))
     for line, letter in ((b"2", "b"), (b"3", "c")):
@@ -33,6 +35,7 @@ def first_screens(terminal, prompted=False):
         terminal.expect(shown(T.prompt(letter)))
     terminal.type(b"-5\r")
     terminal.expect(shown(T.menu()))
+    terminal.wait_for_modes(key_mode)
 
 
 class Screens(unittest.TestCase):
@@ -51,15 +54,19 @@ class Screens(unittest.TestCase):
                 first_screens(terminal)
                 terminal.type(b"1")
                 terminal.expect(shown(T.QUESTION))
+                terminal.wait_for_modes(key_mode)
                 terminal.type(answer)
             self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
             self.assertEqual(terminal.output, shown(calculation * 3 + T.end()))
 
     def test_modes_switch_for_keys_and_come_back(self):
+        # At a prompt the line editor echoes what is typed, so the terminal
+        # does not; for a key nothing is echoed; at the end the terminal is
+        # as it was.
         with Terminal() as terminal:
             start = terminal.modes()
             terminal.expect(shown(T.prompt("a")))
-            self.assertTrue(line_mode(terminal.modes()))
+            self.assertTrue(editing_mode(terminal.modes()))
             first_screens(terminal, prompted=True)
             terminal.wait_for_modes(key_mode)
             terminal.type(b"2")

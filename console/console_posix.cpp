@@ -186,7 +186,7 @@ void sethandler(int sig, void (*handler)(int)) {
 
 void onfatalsignal(int sig) {
     restoremodes();
-    if (colours && sig != SIGPIPE) {
+    if (colours) { // a terminal: no SIGPIPE came from writing to it
         writeall(STDOUT_FILENO, RESET_COLOUR, sizeof RESET_COLOUR - 1);
     }
     // End by the same signal, as if it had not been caught, here and now:

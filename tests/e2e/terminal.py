@@ -18,7 +18,10 @@ class Terminal:
     pseudo-terminal; the test holds the master side, types into it and reads
     what the terminal shows."""
 
-    def __init__(self, argv=None, shell=None):
+    def __init__(self, argv=None, shell=None, env=None, nonblocking=False):
+        """`env` adds to the program's environment (TERM is xterm unless it
+        says otherwise); `nonblocking` leaves the terminal non-blocking, as a
+        crashed program may leave it."""
         argv = argv or command()
         if shell is not None:
             argv = ["/bin/sh", "-c", shell, "sh"] + argv
@@ -26,6 +29,14 @@ class Terminal:
         if self.pid == 0:
             try:
                 os.environ["TERM"] = "xterm"
+                os.environ.pop("NO_COLOR", None)
+                os.environ.update(env or {})
+                if nonblocking:
+                    os.set_blocking(0, False)
+                # Python ignores these for itself; a program started from a
+                # shell gets them at their defaults (as subprocess does too).
+                for number in (signal.SIGPIPE, signal.SIGXFSZ):
+                    signal.signal(number, signal.SIG_DFL)
                 os.execvp(argv[0], argv)
             finally:
                 os._exit(127)
@@ -100,6 +111,12 @@ class Terminal:
 
     def modes(self):
         return termios.tcgetattr(self.fd)
+
+    def cpu_seconds_so_far(self):
+        """The CPU time the running program has used."""
+        with open(f"/proc/{self.pid}/stat", encoding="ascii") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
     def wait_signal_taken(self, number, timeout=WAIT):
         """Waits until signal `number`, sent to the program, is no longer

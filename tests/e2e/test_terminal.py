@@ -144,10 +144,17 @@ def kill(number):
     return lambda terminal: os.kill(terminal.pid, number)
 
 
-# SIGINT as the terminal sends it for Ctrl-C; SIGTERM and SIGHUP as kill
-# sends them.
-SIGNALS = (("SIGINT", ctrl_c, signal.SIGINT), ("SIGTERM", kill(signal.SIGTERM), signal.SIGTERM),
-           ("SIGHUP", kill(signal.SIGHUP), signal.SIGHUP))
+# SIGINT as the terminal sends it for Ctrl-C; the others as kill sends them,
+# or a timer, a resource limit or another program would.
+SIGNALS = (("SIGINT", ctrl_c, signal.SIGINT),) + tuple(
+    (number.name, kill(number), number)
+    for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT, signal.SIGPIPE, signal.SIGALRM,
+                   signal.SIGUSR1, signal.SIGUSR2, signal.SIGXCPU, signal.SIGXFSZ,
+                   signal.SIGVTALRM, signal.SIGPROF, signal.SIGABRT))
+RESET_COLOUR = b"\x1b[0m"
+
+# No core file for the signals whose default action leaves one.
+NO_CORE = 'ulimit -c 0; exec "$@"'
 
 # The program started as under nohup: SIGHUP ignored.
 IGNORING_SIGHUP = 'trap "" HUP; exec "$@"'
@@ -155,11 +162,11 @@ IGNORING_SIGHUP = 'trap "" HUP; exec "$@"'
 
 class Signals(unittest.TestCase):
     def test_each_signal_while_a_line_or_a_key_is_awaited(self):
-        # The terminal's modes are left as they were at start, and the
-        # program ends by the signal (a shell reports 128 + n).
+        # The terminal's modes and colour are left as they were at start,
+        # and the program ends by the signal (a shell reports 128 + n).
         for wait, reach in WAITS:
             for name, deliver, number in SIGNALS:
-                with self.subTest(wait=wait, signal=name), Terminal() as terminal:
+                with self.subTest(wait=wait, signal=name), Terminal(shell=NO_CORE) as terminal:
                     start = terminal.modes()
                     reach(terminal)
                     deliver(terminal)
@@ -167,6 +174,20 @@ class Signals(unittest.TestCase):
                     self.assertTrue(os.WIFSIGNALED(status), status)
                     self.assertEqual(os.WTERMSIG(status), number)
                     self.assertEqual(terminal.modes(), start)
+                    self.assertTrue(terminal.output.endswith(RESET_COLOUR), terminal.output[-40:])
+
+    def test_a_reader_gone_before_the_menu_leaves_the_shell_echoing(self):
+        # disequazione | head -c 305: the reader has gone by the time the
+        # menu is written, and SIGPIPE ends the program before it switches
+        # the terminal for the key.
+        with Terminal(shell='"$@" | head -c 305 >/dev/null; echo "ended"') as terminal:
+            start = terminal.modes()
+            for line in (b"1", b"2", b"-3"):  # typed blind: the prompts go to head
+                terminal.settle(0.3)
+                terminal.type(line + b"\r")
+            terminal.expect(b"ended")
+            self.assertEqual(terminal.modes(), start)
+            self.assertTrue(line_mode(terminal.modes()))
 
     def test_terminal_going_away_ends_the_program(self):
         # Closing the terminal sends SIGHUP, which ends the program. Under

@@ -7,21 +7,34 @@
 #pragma once
 
 #ifdef _WIN32
-#include <windows.h>
-using ConsoleHandle = HANDLE;
+// Stands in for the console's output handle: the handle the system gives for
+// standard output, passed back to it as it stands.
+using ConsoleHandle = void *;
 #else
 // Stands in for the console's output handle: the file descriptor of the
 // terminal standard output writes to, or -1 when standard output is not a
 // terminal (then colour changes write nothing).
 using ConsoleHandle = int;
-
-// Console character attribute bits. The background bits are never set, so
-// the background stays the terminal's own.
-constexpr unsigned short FOREGROUND_BLUE = 0x1;
-constexpr unsigned short FOREGROUND_GREEN = 0x2;
-constexpr unsigned short FOREGROUND_RED = 0x4;
-constexpr unsigned short FOREGROUND_INTENSITY = 0x8;
 #endif
+
+// A text colour, as the console numbers it: the sum of the bits below. The
+// background bits are never set, so the background stays black (on a
+// terminal, its own).
+using ConsoleColour = unsigned short;
+constexpr ConsoleColour CONSOLE_BLUE = 0x1;
+constexpr ConsoleColour CONSOLE_GREEN = 0x2;
+constexpr ConsoleColour CONSOLE_RED = 0x4;
+constexpr ConsoleColour CONSOLE_INTENSITY = 0x8;
+
+// The colours the program uses, with the console's numbers 3, 4, 6, 7 and 9.
+// Header: title and attribution lines; the line saying what it does; model.
+constexpr ConsoleColour COLOUR_DARK_CYAN = CONSOLE_GREEN | CONSOLE_BLUE;
+constexpr ConsoleColour COLOUR_DARK_RED = CONSOLE_RED;
+constexpr ConsoleColour COLOUR_DARK_YELLOW = CONSOLE_RED | CONSOLE_GREEN;
+// Prompts, the relation menu, the inequality, the solution and the question.
+constexpr ConsoleColour COLOUR_LIGHT_GREY = CONSOLE_RED | CONSOLE_GREEN | CONSOLE_BLUE;
+// The end screen; the console keeps it after the program has ended.
+constexpr ConsoleColour COLOUR_BRIGHT_BLUE = CONSOLE_INTENSITY | CONSOLE_BLUE;
 
 // The handle of the console standard output writes to; fetched again at the
 // start of every calculation.
@@ -33,14 +46,15 @@ constexpr int KEY_NONE = -1;
 
 // Once, before anything is written: notes whether standard input and output
 // are a console, installs what puts the terminal back however the program
-// ends, and sets the floating-point mode the solver relies on.
+// ends, and (on POSIX, until the solver needs it no more) sets the
+// floating-point mode the solver relies on.
 void consolestart();
 
 // The handle to keep in hConsole.
 ConsoleHandle consoleoutput();
 
-// Everything written to std::cout after this call takes the attribute.
-void consolecolour(ConsoleHandle handle, unsigned short attribute);
+// Everything written to std::cout after this call takes the colour.
+void consolecolour(ConsoleHandle handle, ConsoleColour colour);
 
 // Empties the window and puts the cursor top left.
 void consoleclear();

@@ -189,15 +189,14 @@ ConsoleHandle consoleoutput() {
     return outputisterminal ? STDOUT_FILENO : -1;
 }
 
-void consolecolour(ConsoleHandle handle, unsigned short attribute) {
+void consolecolour(ConsoleHandle handle, ConsoleColour colour) {
     if (handle < 0) {
         return;
     }
     // Console bits blue 1, green 2, red 4; ANSI colours red 1, green 2, blue 4.
-    const int ansi = ((attribute & FOREGROUND_RED) ? 1 : 0) |
-                     ((attribute & FOREGROUND_GREEN) ? 2 : 0) |
-                     ((attribute & FOREGROUND_BLUE) ? 4 : 0);
-    const int base = (attribute & FOREGROUND_INTENSITY) ? 90 : 30;
+    const int ansi = ((colour & CONSOLE_RED) ? 1 : 0) | ((colour & CONSOLE_GREEN) ? 2 : 0) |
+                     ((colour & CONSOLE_BLUE) ? 4 : 0);
+    const int base = (colour & CONSOLE_INTENSITY) ? 90 : 30;
     std::cout << "\x1b[" << base + ansi << 'm';
 }
 

@@ -23,8 +23,18 @@
 #include <io.h>
 #include <iostream>
 #include <string>
+#include <type_traits>
 
+#include <windows.h>
 #include <xmmintrin.h>
+
+// The program's handle and colours are the console's own, so they are passed
+// to it as they stand.
+static_assert(std::is_same<ConsoleHandle, HANDLE>::value, "ConsoleHandle is a console handle");
+static_assert(CONSOLE_BLUE == FOREGROUND_BLUE && CONSOLE_GREEN == FOREGROUND_GREEN &&
+                  CONSOLE_RED == FOREGROUND_RED && CONSOLE_INTENSITY == FOREGROUND_INTENSITY,
+              "the program's colour bits are the console's attribute bits");
+static_assert(std::is_same<ConsoleColour, WORD>::value, "a colour is a console attribute");
 
 ConsoleHandle hConsole = nullptr;
 
@@ -98,12 +108,12 @@ ConsoleHandle consoleoutput() {
     return GetStdHandle(STD_OUTPUT_HANDLE);
 }
 
-void consolecolour(ConsoleHandle handle, unsigned short attribute) {
+void consolecolour(ConsoleHandle handle, ConsoleColour colour) {
     if (!outputisconsole) {
         return;
     }
     std::cout.flush();
-    SetConsoleTextAttribute(handle, attribute);
+    SetConsoleTextAttribute(handle, colour);
 }
 
 void consoleclear() {

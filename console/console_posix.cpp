@@ -22,6 +22,7 @@
 // standard input, taken from the same buffer as the line reads.
 #include "console.h"
 #include "keys.h"
+#include "pipedkey.h"
 
 #include <cerrno>
 #include <csignal>
@@ -216,8 +217,7 @@ int consolekey() {
         return terminalkey();
     }
     std::cout.flush();
-    const int byte = std::cin.rdbuf()->sbumpc();
-    return byte == std::char_traits<char>::eof() ? KEY_NONE : byte;
+    return pipedkey();
 }
 
 void consolepause(unsigned milliseconds) {

@@ -16,13 +16,13 @@
 // the line reads. Standard output keeps the C library's text mode, so every
 // line ends CR LF, as Windows programs write them.
 #include "console.h"
+#include "pipedkey.h"
 
 #include <conio.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <iostream>
-#include <string>
 #include <type_traits>
 
 #include <windows.h>
@@ -141,8 +141,7 @@ int consolekey() {
         const int code = _getch();
         return code < 0 ? KEY_NONE : code;
     }
-    const int byte = std::cin.rdbuf()->sbumpc();
-    return byte == std::char_traits<char>::eof() ? KEY_NONE : byte;
+    return pipedkey();
 }
 
 void consolepause(unsigned milliseconds) {

@@ -26,7 +26,6 @@
 #include <type_traits>
 
 #include <windows.h>
-#include <xmmintrin.h>
 
 // The program's handle and colours are the console's own, so they are passed
 // to it as they stand.
@@ -52,42 +51,9 @@ bool isconsole(HANDLE handle) {
     return GetConsoleMode(handle, &mode) != 0;
 }
 
-// x87 control word: exception masks in bits 0 to 5, precision control in
-// bits 8 and 9 (both set: 64-bit significand), rounding control in bits 10
-// and 11 (both clear: to nearest).
-constexpr unsigned short X87_MASKS = 0x003F;
-constexpr unsigned short X87_PRECISION = 0x0300;
-constexpr unsigned short X87_PRECISION_64 = 0x0300;
-constexpr unsigned short X87_ROUNDING = 0x0C00;
-
-// MXCSR: denormals are zero in bit 6, exception masks in bits 7 to 12,
-// rounding control in bits 13 and 14 (both clear: to nearest), flush to zero
-// in bit 15.
-constexpr unsigned SSE_DENORMALS_ARE_ZERO = 0x0040;
-constexpr unsigned SSE_MASKS = 0x1F80;
-constexpr unsigned SSE_ROUNDING = 0x6000;
-constexpr unsigned SSE_FLUSH_TO_ZERO = 0x8000;
-
-// Extended intermediates, round to nearest, every exception masked: an
-// overflow gives an infinity and an invalid operation a not-a-number. long
-// double arithmetic is done by the x87 unit, float and double arithmetic by
-// SSE; both are set.
-void setfloatingpoint() {
-    unsigned short x87 = 0;
-    __asm__ __volatile__("fnstcw %0" : "=m"(x87));
-    // The rounding bits are cleared: to nearest.
-    x87 = static_cast<unsigned short>((x87 & ~(X87_PRECISION | X87_ROUNDING)) | X87_PRECISION_64 |
-                                      X87_MASKS);
-    __asm__ __volatile__("fldcw %0" : : "m"(x87));
-
-    const unsigned sse = _mm_getcsr();
-    _mm_setcsr((sse & ~(SSE_ROUNDING | SSE_DENORMALS_ARE_ZERO | SSE_FLUSH_TO_ZERO)) | SSE_MASKS);
-}
-
 } // namespace
 
 void consolestart() {
-    setfloatingpoint();
     outputisconsole = isconsole(GetStdHandle(STD_OUTPUT_HANDLE));
     HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     inputisconsole = isconsole(input);

@@ -67,5 +67,9 @@ int consolekey();
 // Shows everything written so far, then waits.
 void consolepause(unsigned milliseconds);
 
-// The bytes that show the empty-set sign on this console.
+// Writes the empty-set sign to std::cout, in its place among the text.
+void consolewriteemptyset();
+
+// The bytes that stand for the empty-set sign when standard output is not a
+// console: what a pipe or a file gets.
 const char *consoleemptyset();

@@ -228,6 +228,10 @@ void consolepause(unsigned milliseconds) {
     }
 }
 
+void consolewriteemptyset() {
+    std::cout << consoleemptyset();
+}
+
 const char *consoleemptyset() {
     // The console shows its byte 0x9D, in code page 850, as U+00D8; terminals
     // here are UTF-8.

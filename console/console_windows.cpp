@@ -115,8 +115,20 @@ void consolepause(unsigned milliseconds) {
     Sleep(milliseconds);
 }
 
+void consolewriteemptyset() {
+    if (!outputisconsole) {
+        std::cout << consoleemptyset();
+        return;
+    }
+    // A byte would show by the console's code page, and 0x9D is the sign only
+    // in code page 850; a wide character shows as itself in every one.
+    std::cout.flush();
+    DWORD written = 0;
+    WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), L"\u00D8", 1, &written, nullptr);
+}
+
 const char *consoleemptyset() {
-    // The console shows it by its own code page: code page 850, the Italian
-    // console's, shows 0x9D as U+00D8.
+    // Code page 850, the Italian console's, shows 0x9D as the sign; stored
+    // transcripts of piped runs have this byte.
     return "\x9D";
 }

@@ -6,16 +6,10 @@
 // to std::cout and calls these functions.
 #pragma once
 
-#ifdef _WIN32
-// Stands in for the console's output handle: the handle the system gives for
-// standard output, passed back to it as it stands.
-using ConsoleHandle = void *;
-#else
 // Stands in for the console's output handle: the file descriptor of the
-// terminal standard output writes to, or -1 when standard output is not a
-// terminal (then colour changes write nothing).
+// console (or terminal) standard output writes to, or -1 when standard output
+// is not one (then colour changes write nothing).
 using ConsoleHandle = int;
-#endif
 
 // A text colour, as the console numbers it: the sum of the bits below. The
 // background bits are never set, so the background stays black (on a

@@ -27,15 +27,14 @@
 
 #include <windows.h>
 
-// The program's handle and colours are the console's own, so they are passed
+// The program's colours are the console's own attributes, so they are passed
 // to it as they stand.
-static_assert(std::is_same<ConsoleHandle, HANDLE>::value, "ConsoleHandle is a console handle");
 static_assert(CONSOLE_BLUE == FOREGROUND_BLUE && CONSOLE_GREEN == FOREGROUND_GREEN &&
                   CONSOLE_RED == FOREGROUND_RED && CONSOLE_INTENSITY == FOREGROUND_INTENSITY,
               "the program's colour bits are the console's attribute bits");
 static_assert(std::is_same<ConsoleColour, WORD>::value, "a colour is a console attribute");
 
-ConsoleHandle hConsole = nullptr;
+ConsoleHandle hConsole = -1;
 
 namespace {
 
@@ -71,15 +70,16 @@ void consolestart() {
 }
 
 ConsoleHandle consoleoutput() {
-    return GetStdHandle(STD_OUTPUT_HANDLE);
+    return outputisconsole ? _fileno(stdout) : -1;
 }
 
 void consolecolour(ConsoleHandle handle, ConsoleColour colour) {
-    if (!outputisconsole) {
+    if (handle < 0) {
         return;
     }
     std::cout.flush();
-    SetConsoleTextAttribute(handle, colour);
+    // The descriptor is standard output's, whose console handle is this one.
+    SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), colour);
 }
 
 void consoleclear() {

@@ -8,22 +8,29 @@
 
 #include <streambuf>
 
-#ifdef _WIN32
-#include <windows.h>
-using ConsoleHandle = HANDLE;
-#else
 // Stands in for the console's output handle: the file descriptor of the
-// terminal standard output writes to, or -1 when standard output is not a
-// terminal (then colour changes write nothing).
+// console (or terminal) standard output writes to, or -1 when standard output
+// is not one (then colour changes write nothing).
 using ConsoleHandle = int;
 
-// Console character attribute bits. The background bits are never set, so
-// the background stays the terminal's own.
-constexpr unsigned short FOREGROUND_BLUE = 0x1;
-constexpr unsigned short FOREGROUND_GREEN = 0x2;
-constexpr unsigned short FOREGROUND_RED = 0x4;
-constexpr unsigned short FOREGROUND_INTENSITY = 0x8;
-#endif
+// A text colour, as the console numbers it: the sum of the bits below. The
+// background bits are never set, so the background stays black (on a
+// terminal, its own).
+using ConsoleColour = unsigned short;
+constexpr ConsoleColour CONSOLE_BLUE = 0x1;
+constexpr ConsoleColour CONSOLE_GREEN = 0x2;
+constexpr ConsoleColour CONSOLE_RED = 0x4;
+constexpr ConsoleColour CONSOLE_INTENSITY = 0x8;
+
+// The colours the program uses, with the console's numbers 3, 4, 6, 7 and 9.
+// Header: title and attribution lines; the line saying what it does; model.
+constexpr ConsoleColour COLOUR_DARK_CYAN = CONSOLE_GREEN | CONSOLE_BLUE;
+constexpr ConsoleColour COLOUR_DARK_RED = CONSOLE_RED;
+constexpr ConsoleColour COLOUR_DARK_YELLOW = CONSOLE_RED | CONSOLE_GREEN;
+// Prompts, the relation menu, the inequality, the solution and the question.
+constexpr ConsoleColour COLOUR_LIGHT_GREY = CONSOLE_RED | CONSOLE_GREEN | CONSOLE_BLUE;
+// The end screen; the console keeps it after the program has ended.
+constexpr ConsoleColour COLOUR_BRIGHT_BLUE = CONSOLE_INTENSITY | CONSOLE_BLUE;
 
 // The handle of the console standard output writes to; fetched again at the
 // start of every calculation.
@@ -41,8 +48,8 @@ void consolestart();
 // The handle to keep in hConsole.
 ConsoleHandle consoleoutput();
 
-// Everything written to std::cout after this call takes the attribute.
-void consolecolour(ConsoleHandle handle, unsigned short attribute);
+// Everything written to std::cout after this call takes the colour.
+void consolecolour(ConsoleHandle handle, ConsoleColour colour);
 
 // Empties the window and puts the cursor top left.
 void consoleclear();
@@ -69,5 +76,9 @@ void consoleflush();
 // finished line; at the end of input it is empty, and stays so.
 std::streambuf &consoleinput(const char *riga);
 
-// The bytes that show the empty-set sign on this console.
+// Writes the empty-set sign to std::cout, in its place among the text.
+void consolewriteemptyset();
+
+// The bytes that stand for the empty-set sign when standard output is not a
+// console: what a pipe or a file gets.
 const char *consoleemptyset();

@@ -40,6 +40,7 @@
 #include "console.h"
 #include "failure.h"
 #include "keys.h"
+#include "pipedkey.h"
 
 #include <cerrno>
 #include <clocale>
@@ -115,13 +116,12 @@ void writeall(int fd, const char *text, std::size_t size) {
     }
 }
 
-// The SGR number of a console attribute: console bits blue 1, green 2,
-// red 4, intensity 8; ANSI colours red 1, green 2, blue 4.
-int sgrnumber(unsigned short attribute) {
-    const int ansi = ((attribute & FOREGROUND_RED) ? 1 : 0) |
-                     ((attribute & FOREGROUND_GREEN) ? 2 : 0) |
-                     ((attribute & FOREGROUND_BLUE) ? 4 : 0);
-    return ((attribute & FOREGROUND_INTENSITY) ? 90 : 30) + ansi;
+// The SGR number of a console colour: console bits blue 1, green 2, red 4,
+// intensity 8; ANSI colours red 1, green 2, blue 4.
+int sgrnumber(ConsoleColour colour) {
+    const int ansi = ((colour & CONSOLE_RED) ? 1 : 0) | ((colour & CONSOLE_GREEN) ? 2 : 0) |
+                     ((colour & CONSOLE_BLUE) ? 4 : 0);
+    return ((colour & CONSOLE_INTENSITY) ? 90 : 30) + ansi;
 }
 
 constexpr char RESET_COLOUR[] = "\x1b[0m";
@@ -494,11 +494,11 @@ ConsoleHandle consoleoutput() {
     return outputisterminal ? STDOUT_FILENO : -1;
 }
 
-void consolecolour(ConsoleHandle handle, unsigned short attribute) {
+void consolecolour(ConsoleHandle handle, ConsoleColour colour) {
     if (handle < 0 || !colours) {
         return;
     }
-    currentcolour = sgrnumber(attribute);
+    currentcolour = sgrnumber(colour);
     std::cout << "\x1b[" << currentcolour << 'm';
 }
 
@@ -526,8 +526,7 @@ int consolekey() {
         return terminalkey();
     }
     consoleflush();
-    const int byte = std::cin.rdbuf()->sbumpc();
-    return byte == std::char_traits<char>::eof() ? KEY_NONE : byte;
+    return pipedkey();
 }
 
 void consolepause(unsigned milliseconds) {
@@ -550,6 +549,10 @@ void consoleflush() {
     restoreterminal();
     writefailure(reason);
     std::_Exit(1);
+}
+
+void consolewriteemptyset() {
+    std::cout << consoleemptyset();
 }
 
 const char *consoleemptyset() {

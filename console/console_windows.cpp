@@ -17,6 +17,7 @@
 // line ends CR LF, as Windows programs write them.
 #include "console.h"
 #include "failure.h"
+#include "pipedkey.h"
 
 #include <cerrno>
 #include <conio.h>
@@ -25,11 +26,18 @@
 #include <fcntl.h>
 #include <io.h>
 #include <iostream>
-#include <string>
+#include <type_traits>
 
-#include <xmmintrin.h>
+#include <windows.h>
 
-ConsoleHandle hConsole = nullptr;
+// The program's colours are the console's own attributes, so they are passed
+// to it as they stand.
+static_assert(CONSOLE_BLUE == FOREGROUND_BLUE && CONSOLE_GREEN == FOREGROUND_GREEN &&
+                  CONSOLE_RED == FOREGROUND_RED && CONSOLE_INTENSITY == FOREGROUND_INTENSITY,
+              "the program's colour bits are the console's attribute bits");
+static_assert(std::is_same<ConsoleColour, WORD>::value, "a colour is a console attribute");
+
+ConsoleHandle hConsole = -1;
 
 namespace {
 
@@ -45,42 +53,9 @@ bool isconsole(HANDLE handle) {
     return GetConsoleMode(handle, &mode) != 0;
 }
 
-// x87 control word: exception masks in bits 0 to 5, precision control in
-// bits 8 and 9 (both set: 64-bit significand), rounding control in bits 10
-// and 11 (both clear: to nearest).
-constexpr unsigned short X87_MASKS = 0x003F;
-constexpr unsigned short X87_PRECISION = 0x0300;
-constexpr unsigned short X87_PRECISION_64 = 0x0300;
-constexpr unsigned short X87_ROUNDING = 0x0C00;
-
-// MXCSR: denormals are zero in bit 6, exception masks in bits 7 to 12,
-// rounding control in bits 13 and 14 (both clear: to nearest), flush to zero
-// in bit 15.
-constexpr unsigned SSE_DENORMALS_ARE_ZERO = 0x0040;
-constexpr unsigned SSE_MASKS = 0x1F80;
-constexpr unsigned SSE_ROUNDING = 0x6000;
-constexpr unsigned SSE_FLUSH_TO_ZERO = 0x8000;
-
-// Extended intermediates, round to nearest, every exception masked: an
-// overflow gives an infinity and an invalid operation a not-a-number. long
-// double arithmetic is done by the x87 unit, float and double arithmetic by
-// SSE; both are set.
-void setfloatingpoint() {
-    unsigned short x87 = 0;
-    __asm__ __volatile__("fnstcw %0" : "=m"(x87));
-    // The rounding bits are cleared: to nearest.
-    x87 = static_cast<unsigned short>((x87 & ~(X87_PRECISION | X87_ROUNDING)) | X87_PRECISION_64 |
-                                      X87_MASKS);
-    __asm__ __volatile__("fldcw %0" : : "m"(x87));
-
-    const unsigned sse = _mm_getcsr();
-    _mm_setcsr((sse & ~(SSE_ROUNDING | SSE_DENORMALS_ARE_ZERO | SSE_FLUSH_TO_ZERO)) | SSE_MASKS);
-}
-
 } // namespace
 
 void consolestart() {
-    setfloatingpoint();
     outputisconsole = isconsole(GetStdHandle(STD_OUTPUT_HANDLE));
     HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     inputisconsole = isconsole(input);
@@ -98,15 +73,16 @@ void consolestart() {
 }
 
 ConsoleHandle consoleoutput() {
-    return GetStdHandle(STD_OUTPUT_HANDLE);
+    return outputisconsole ? _fileno(stdout) : -1;
 }
 
-void consolecolour(ConsoleHandle handle, unsigned short attribute) {
-    if (!outputisconsole) {
+void consolecolour(ConsoleHandle handle, ConsoleColour colour) {
+    if (handle < 0) {
         return;
     }
     std::cout.flush();
-    SetConsoleTextAttribute(handle, attribute);
+    // The descriptor is standard output's, whose console handle is this one.
+    SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), colour);
 }
 
 void consoleclear() {
@@ -134,8 +110,7 @@ int consolekey() {
         const int code = _getch();
         return code < 0 ? KEY_NONE : code;
     }
-    const int byte = std::cin.rdbuf()->sbumpc();
-    return byte == std::char_traits<char>::eof() ? KEY_NONE : byte;
+    return pipedkey();
 }
 
 void consolepause(unsigned milliseconds) {
@@ -160,8 +135,20 @@ std::streambuf &consoleinput(const char * /*riga*/) {
     return *std::cin.rdbuf();
 }
 
+void consolewriteemptyset() {
+    if (!outputisconsole) {
+        std::cout << consoleemptyset();
+        return;
+    }
+    // A byte would show by the console's code page, and 0x9D is the sign only
+    // in code page 850; a wide character shows as itself in every one.
+    std::cout.flush();
+    DWORD written = 0;
+    WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), L"\u00D8", 1, &written, nullptr);
+}
+
 const char *consoleemptyset() {
-    // The console shows it by its own code page: code page 850, the Italian
-    // console's, shows 0x9D as U+00D8.
+    // Code page 850, the Italian console's, shows 0x9D as the sign; stored
+    // transcripts of piped runs have this byte.
     return "\x9D";
 }

@@ -47,7 +47,7 @@ int controllonumeri(const char *testo) {
 }
 
 float coefficiente(char lettera) {
-    consolecolour(hConsole, FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE);
+    consolecolour(hConsole, COLOUR_LIGHT_GREY);
     char testo[RIGA_MAX];
     float valore = 0;
     int errore = 0;

@@ -5,7 +5,7 @@
 #include <iostream>
 
 int sceltasegno() {
-    consolecolour(hConsole, FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE);
+    consolecolour(hConsole, COLOUR_LIGHT_GREY);
     std::cout << "\n\tDigita il numero corrispondente al verso\n\n "
               << "\n\t  1  : >\n\t  2  : <\n\t  3  : >=\n\t  4  : <=\n";
     for (;;) {

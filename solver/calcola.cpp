@@ -24,7 +24,9 @@ float discriminante(float a, float b, float c) {
 namespace {
 
 void scriviinsiemevuoto() {
-    std::cout << "\n\n\tS = " << consoleemptyset() << "\n";
+    std::cout << "\n\n\tS = ";
+    consolewriteemptyset();
+    std::cout << "\n";
 }
 
 void scrivitutti() {

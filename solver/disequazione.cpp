@@ -27,7 +27,7 @@ void invertisegni(float &a, float &b, float &c, int &verso) {
 }
 
 void visualizzadisequazione(float a, float b, float c, int verso) {
-    consolecolour(hConsole, FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE);
+    consolecolour(hConsole, COLOUR_LIGHT_GREY);
     std::cout << "\n\tDisequazione = " << a << "x^2 ";
     if (b > 0) {
         std::cout << '+';

@@ -19,6 +19,7 @@ int count(const std::string &text, const std::string &what) {
 }
 
 struct CheckCase {
+    const char *name;
     std::string text;
     int result;
 };
@@ -32,14 +33,18 @@ TEST_P(CharacterCheck, AcceptsOnlyDigitsMinusAndPoint) {
     EXPECT_EQ(io.output(), GetParam().result ? BAD : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CharacterCheck,
-                         testing::Values(CheckCase{"", 0}, CheckCase{"-", 0}, CheckCase{".", 0},
-                                         CheckCase{"0123456789", 0}, CheckCase{"--5", 0},
-                                         CheckCase{"5-3", 0}, CheckCase{"1.2.3", 0},
-                                         CheckCase{"1,5", 1}, CheckCase{"+5", 1},
-                                         CheckCase{" 5", 1}, CheckCase{"1e5", 1},
-                                         CheckCase{"abc,;!", 1}, CheckCase{"5\r", 1},
-                                         CheckCase{"\x80", 1}, CheckCase{"1\xC3\xA8", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CharacterCheck,
+    testing::Values(CheckCase{"empty", "", 0}, CheckCase{"lone_minus", "-", 0},
+                    CheckCase{"lone_point", ".", 0}, CheckCase{"every_digit", "0123456789", 0},
+                    CheckCase{"doubled_minus", "--5", 0}, CheckCase{"minus_after_digits", "5-3", 0},
+                    CheckCase{"two_points", "1.2.3", 0}, CheckCase{"comma", "1,5", 1},
+                    CheckCase{"plus", "+5", 1}, CheckCase{"leading_space", " 5", 1},
+                    CheckCase{"exponent_letter", "1e5", 1},
+                    CheckCase{"several_bad_characters", "abc,;!", 1},
+                    CheckCase{"carriage_return", "5\r", 1}, CheckCase{"byte_0x80", "\x80", 1},
+                    CheckCase{"utf8_letter", "1\xC3\xA8", 1}),
+    [](const testing::TestParamInfo<CheckCase> &info) { return std::string(info.param.name); });
 
 struct EntryCase {
     const char *name;

@@ -142,16 +142,17 @@ class Console(unittest.TestCase):
         """The terminal shows what a terminal fed `expected` would show."""
         self.assertEqual(Screen(terminal.output).rows(), Screen(expected).rows())
 
-    def to_the_menu(self, terminal):
-        """Types 2, 3 and -5, each once its prompt is shown, and waits for
-        the menu."""
+    def to_the_menu(self, terminal, coefficients=(b"2", b"3", b"-5")):
+        """Types the coefficients (2, 3 and -5 unless given), each once its
+        prompt is shown, and waits for the menu."""
         terminal.expect(W.prompt("a").strip(), timeout=START)
         self.assertShows(terminal, W.header() + W.colour(GREY) + W.prompt("a"))
         terminal.wait_for_modes(reads_keys, timeout=WAIT)
-        for line, letter in ((b"2", "b"), (b"3", "c")):
+        a, b, c = coefficients
+        for line, letter in ((a, "b"), (b, "c")):
             terminal.type(line + b"\r")
             terminal.expect(W.prompt(letter).strip(), timeout=WAIT)
-        terminal.type(b"-5\r")
+        terminal.type(c + b"\r")
         terminal.expect(b"4  : <=", timeout=WAIT)
         self.assertShows(terminal, W.header() + W.menu())
 
@@ -170,6 +171,19 @@ class Console(unittest.TestCase):
             terminal.expect(b"PROGRAMMA TERMINATO", timeout=WAIT)
             self.assertEndsWithStatus0(terminal)
             self.assertShows(terminal, W.end())
+
+    def test_empty_set_shows_as_o_with_a_stroke(self):
+        # Written as a wide character, so it shows whatever the console's
+        # code page; through a pipe it stays the byte 0x9D.
+        with Terminal() as terminal:
+            self.to_the_menu(terminal, (b"1", b"2", b"3"))
+            terminal.type(b"2")
+            terminal.expect(W.QUESTION.strip(), timeout=WAIT)
+            self.assertShows(terminal, W.header() + W.inequality("1x^2 +2x +3 < 0")
+                             + "\n\n\tS = \u00d8\n".encode() + W.QUESTION)
+            terminal.type(b"n")
+            terminal.expect(b"PROGRAMMA TERMINATO", timeout=WAIT)
+            self.assertEndsWithStatus0(terminal)
 
     def test_arrow_key_at_the_menu_draws_two_messages(self):
         with Terminal() as terminal:

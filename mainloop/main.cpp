@@ -1,56 +1,7 @@
 #include "console.h"
-#include "input.h"
 #include "mainloop.h"
-#include "solver.h"
-
-#include <iostream>
-
-namespace {
-
-// The exit status, once all the output has been written: a run whose
-// answers were lost (a full disk, a closed output, a pipe with no reader)
-// ends with status 1 inside consoleflush, and never passes for a success.
-int esito(int status) {
-    consoleflush();
-    return status;
-}
-
-} // namespace
 
 int main() {
     consolestart();
-    signed char risposta = 0;
-    do {
-        hConsole = consoleoutput();
-        primariga();
-        float a = coefficiente('a');
-        float b = coefficiente('b');
-        float c = coefficiente('c');
-        primariga();
-        int verso = sceltasegno();
-        if (verso == 0) {
-            // Input ended before a relation was chosen: the calculation
-            // cannot be finished.
-            ultimariga();
-            return esito(1);
-        }
-        primariga();
-        if (a < 0) {
-            invertisegni(a, b, c, verso);
-        }
-        visualizzadisequazione(a, b, c, verso);
-        calcola(a, b, c, verso);
-        std::cout << "\n\n\tVuoi effettuare un altro calcolo ? (s / n)";
-        const int codice = consolekey();
-        risposta = 0; // no key can come any more: as any key but s
-        if (codice != KEY_NONE) {
-            risposta = static_cast<signed char>(codice);
-        }
-        // Lower-cased as in the classic locale, where only A to Z change.
-        if (risposta >= 'A' && risposta <= 'Z') {
-            risposta = static_cast<signed char>(risposta - 'A' + 'a');
-        }
-    } while (risposta == 's');
-    ultimariga();
-    return esito(0);
+    return calcoli();
 }

@@ -1,5 +1,11 @@
-// The screens that frame every calculation.
+// The main loop and the screens that frame every calculation.
 #pragma once
+
+// Runs one calculation after another, on the console set up by
+// consolestart(), until the user declines another; ends with the end screen
+// and gives the exit status: 0, or 1 when the input ended before a relation
+// was chosen.
+int calcoli();
 
 // Clears the screen and writes the coloured header.
 void primariga();

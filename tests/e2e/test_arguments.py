@@ -51,7 +51,7 @@ class Arguments(unittest.TestCase):
                 self.assertEqual(done.returncode, 0)
 
     def test_refusals(self):
-        cases = [
+        cases = (
             (["--versione"], b"opzione non riconosciuta '--versione'"),
             (["-h"], b"opzione non riconosciuta '-h'"),
             (["-V"], b"opzione non riconosciuta '-V'"),
@@ -63,14 +63,10 @@ class Arguments(unittest.TestCase):
             (["--version", "x"], b"troppi argomenti"),
             (["--help", "--version"], b"troppi argomenti"),
             (["--help", "--help"], b"troppi argomenti"),
-        ]
-        if not WINDOWS:
-            # Wine's command line keeps neither an empty argument nor a
-            # newline inside one as they were.
-            cases += [
-                ([""], b"argomento non previsto ''"),
-                (["a\nb\tc"], b"argomento non previsto 'a?b?c'"),
-            ]
+            ([""], b"argomento non previsto ''"),
+            # Control characters would break the one line.
+            (["a\nb\tc"], b"argomento non previsto 'a?b?c'"),
+        )
         for arguments, message in cases:
             with self.subTest(arguments=arguments):
                 done = run_with(arguments)

@@ -31,8 +31,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The C and C++ runtimes are linked into the program, so that it runs on a
-# bare Windows without the compiler's DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# bare Windows without the compiler's DLLs. Windows loads it at a random
+# address anywhere in the 64-bit space (ASLR with high entropy) and never runs
+# its data (DEP): recent linkers set these by default, older ones only when
+# asked. The time stamp in the program's header is SOURCE_DATE_EPOCH when
+# that is set, so that builds of one commit are the same.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat")
 
 # Test programs are Windows programs: CTest runs them through Wine.
 find_program(MINGW_WINE wine)

@@ -21,6 +21,11 @@ l'insieme delle soluzioni con la notazione degli intervalli. I tre
 coefficienti si scrivono uno per riga e il verso si sceglie con un tasto da 1
 a 4; il programma si può usare anche attraverso una pipe.]=])
 set(CPACK_STRIP_FILES ON)
+# The packages' time stamps: SOURCE_DATE_EPOCH, or the last commit's time.
+find_package(Git QUIET)
+set(CPACK_DISEQUAZIONE_GIT "${GIT_EXECUTABLE}")
+set(CPACK_DISEQUAZIONE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/source-date.cmake)
 
 if(WIN32)
   # One file for Windows users: the zip holds disequazione.exe at its top
@@ -36,6 +41,10 @@ else()
     ${PROJECT_BINARY_DIR}/doc/disequazione.1 @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/doc/disequazione.1
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # The licence as Debian lists it (in its machine-readable copyright
+  # format) and the changelog, where Debian looks for them.
+  install(FILES ${PROJECT_SOURCE_DIR}/doc/copyright ${PROJECT_SOURCE_DIR}/doc/changelog
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -44,8 +53,8 @@ else()
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # The dependencies are what dpkg-shlibdeps finds the program linked to.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # A Debian package carries its manual pages compressed.
-  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/compress-manpages.cmake)
+  # A Debian package carries its manual pages and changelog compressed.
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/compress-docs.cmake)
 endif()
 
 include(CPack)

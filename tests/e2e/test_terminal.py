@@ -107,7 +107,8 @@ class Keys(unittest.TestCase):
             terminal.type(b"4")
             terminal.expect(shown(T.QUESTION))
             self.assertTrue(
-                terminal.output[shown_menu:].startswith(shown(T.REFUSED * 7 + T.header())))
+                terminal.output[shown_menu:].startswith(shown(T.REFUSED * 7 + T.header())),
+                terminal.output[shown_menu:])
             self.assertIn(b"\n\tDisequazione = 2x^2 +3x -5 <= 0", terminal.output.replace(b"\r", b""))
 
     def test_arrow_at_the_question_ends_and_leaves_nothing_for_the_shell(self):

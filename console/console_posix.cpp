@@ -26,11 +26,11 @@
 // gives for moving the cursor. Otherwise a line is read as the bytes come,
 // and the terminal's own line discipline does any editing.
 //
-// Keys: a key is read with the terminal in non-canonical, no-echo mode, for
-// that one read only; signals stay on, so Ctrl-C still interrupts. The modes
-// the terminal had at start are put back after each key and each edited
-// line, at exit, and before the program stops (Ctrl-Z) or is ended by a
-// signal; it then dies by that same signal. When standard input is not a
+// Keys: a key is read with the terminal in non-canonical, no-echo mode, from
+// the first key until the next line is read; signals stay on, so Ctrl-C
+// still interrupts. The modes the terminal had at start are put back before
+// each line, after each edited line, at exit, and before the program stops
+// (Ctrl-Z) or is ended by a signal; it then dies by that same signal. When standard input is not a
 // terminal, a key is simply the next byte of standard input, taken from the
 // same buffer as the line reads.
 //
@@ -329,23 +329,36 @@ int terminalbyte(int wait_ms) {
 }
 
 int terminalkey() {
-    // Everything that asks for the key is shown first, while the terminal is
-    // still as the user had it: if that write fails, or raises SIGPIPE,
-    // nothing has been changed.
+    // Everything that asks for the key is shown before the terminal is
+    // switched: if that write fails, or raises SIGPIPE, the terminal is still
+    // as the user had it.
     consoleflush();
-    if (inputended || tcgetattr(STDIN_FILENO, &keymodes) != 0) {
-        return KEY_NONE; // input has ended, or the terminal has gone
+    if (inputended) {
+        return KEY_NONE;
     }
-    keymodes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    keymodes.c_cc[VMIN] = 1;
-    keymodes.c_cc[VTIME] = 0;
-    switchmodes(keymodes, inkeymode, 1);
+    // Key mode stays on from one key to the next (a refused key and the one
+    // after it), so that nothing typed between two keys is echoed; a line
+    // read, a signal or the end of the program switch it off.
+    if (inkeymode == 0) {
+        if (tcgetattr(STDIN_FILENO, &keymodes) != 0) {
+            return KEY_NONE; // the terminal has gone
+        }
+        keymodes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        keymodes.c_cc[VMIN] = 1;
+        keymodes.c_cc[VTIME] = 0;
+        switchmodes(keymodes, inkeymode, 1);
+    }
     int second = -1;
     const int first = decodekey(
         terminalbyte, [](int byte) { pendingbyte = byte; }, second);
-    switchmodes(startmodes, inkeymode, 0);
     pendingcode = second;
     return first < 0 ? KEY_NONE : first;
+}
+
+void leavekeymode() {
+    if (inkeymode != 0) {
+        switchmodes(startmodes, inkeymode, 0);
+    }
 }
 
 // Readline's own preparation of the terminal, and its undoing, with the
@@ -509,6 +522,7 @@ void consoleclear() {
 }
 
 std::streambuf &consoleinput(const char *riga) {
+    leavekeymode();
     if (editing) {
         return editline(riga);
     }

@@ -12,3 +12,12 @@ inline const std::string MENU = "\n\tDigita il numero corrispondente al verso\n\
 inline std::string prompt(char letter) {
     return std::string("\n\n\tInserisci il coefficiente ") + letter + " : ";
 }
+
+// The screens around them, as written when standard output is no console.
+inline const std::string HEADER =
+    "\n\tProgramma Trebolvax  Bragolenti Selvarino 4 QB TEC"
+    "\n\n\tI.T.I.S.  Gualdrico  Pestavoni   - Corvesta -     14 - 3 - '10\n\n"
+    "\n\tProgramma che risolve una disequazione di II grado\n"
+    "\n\t\t modello : ax^2 + bx +  c > 0\n\n";
+inline const std::string QUESTION = "\n\n\tVuoi effettuare un altro calcolo ? (s / n)";
+inline const std::string END = "\n\n\n\n\n\n\n\t\t\t   PROGRAMMA TERMINATO";

@@ -5,12 +5,18 @@
 //      through the character check and the conversion as coefficiente does;
 //   2. as the bytes a terminal sends, for the key decoder;
 //   3. as standard input for the coefficient entry and the relation menu,
-//      calculation after calculation until the input ends.
+//      calculation after calculation until the input ends;
+//   4. as the bytes behind the program's own standard input (a file, or a
+//      pipe left non-blocking and filled in two parts), for whole
+//      calculations whose transcript, read back from the file behind
+//      standard output, and exit status are checked against the model.
 //
 // Every check below must hold for any bytes whatever; a failed check aborts,
 // which libFuzzer reports as a crash and saves the input.
 #include "console.h"
 #include "input.h"
+#include "mainloop.h"
+#include "solver.h"
 #include "keys.h"
 #include "redirect.h"
 #include "texts.h"
@@ -23,7 +29,11 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -188,6 +198,23 @@ void checkkey(const std::vector<Taken> &taken, int first, int second) {
             CHECK(first == -1 && second == -1);
             return;
         }
+        if (taken[i].byte >= 0x80) {
+            // A character: its first byte and the bytes that go on with it,
+            // none of them after a pause, as one key from 0x80 up.
+            const int lead = taken[i].byte;
+            const int length = keys::utf8length(lead);
+            std::size_t end = i + 1;
+            while (end < taken.size() && static_cast<int>(end - i) < length &&
+                   !taken[end].afterpause &&
+                   keys::utf8continues(lead, static_cast<int>(end - i), taken[end].byte)) {
+                ++end;
+            }
+            CHECK(end == taken.size() && second == -1 && first >= 0x80 && first <= 0xFF);
+            if (static_cast<int>(end - i) < length || length == 0) {
+                CHECK(first == lead); // cut short, or no character at all
+            }
+            return;
+        }
         if (taken[i].byte != keys::ESC) {
             CHECK(first == taken[i].byte && second == -1 && i + 1 == taken.size());
             return;
@@ -299,12 +326,170 @@ void entry(const std::string &bytes) {
     CHECK(io.unread().empty());
 }
 
+// 4. Whole runs through the real descriptors.
+
+// What the solver stage writes for one calculation, by the program's own
+// functions: the solver has tests of its own, this stage is about streams.
+std::string solution(float a, float b, float c, int verso) {
+    std::ostringstream out;
+    std::streambuf *const old = std::cout.rdbuf(out.rdbuf());
+    if (a < 0) {
+        invertisegni(a, b, c, verso);
+    }
+    visualizzadisequazione(a, b, c, verso);
+    calcola(a, b, c, verso);
+    std::cout.rdbuf(old);
+    return out.str();
+}
+
+struct Run {
+    std::string transcript;
+    int status;
+};
+
+// The model of a whole run: calculation after calculation while the answer
+// is s or S, the end screen, and the status.
+Run expectedrun(const std::string &bytes) {
+    Run run{"", 0};
+    std::size_t at = 0;
+    for (;;) {
+        run.transcript += HEADER;
+        float values[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            const char letter = static_cast<char>('a' + i);
+            run.transcript += prompt(letter);
+            for (;;) {
+                const Line line = nextline(bytes, at);
+                at += line.used;
+                if (!line.fits) {
+                    run.transcript += TOO_LONG + prompt(letter);
+                } else if (!onlynumbercharacters(ctext(line.text))) {
+                    run.transcript += BAD + prompt(letter);
+                } else {
+                    values[i] = numbervalue(ctext(line.text));
+                    break;
+                }
+            }
+        }
+        run.transcript += HEADER + MENU;
+        int verso = 0;
+        while (verso == 0 && at < bytes.size()) {
+            const char key = bytes[at++];
+            if (key >= '1' && key <= '4') {
+                verso = key - '0';
+            } else {
+                run.transcript += REFUSED;
+            }
+        }
+        if (verso == 0) {
+            run.transcript += END;
+            run.status = 1;
+            return run;
+        }
+        run.transcript += HEADER + solution(values[0], values[1], values[2], verso) + QUESTION;
+        if (at == bytes.size() || (bytes[at] != 's' && bytes[at] != 'S')) {
+            run.transcript += END;
+            return run;
+        }
+        ++at;
+    }
+}
+
+// A descriptor's whole content from its start.
+std::string readall(int fd) {
+    std::string content;
+    CHECK(lseek(fd, 0, SEEK_SET) == 0);
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0) {
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    return content;
+}
+
+void wholeruns(const std::string &bytes, bool throughpipe) {
+    std::fflush(stdout);
+    const int savedin = dup(STDIN_FILENO);
+    const int savedout = dup(STDOUT_FILENO);
+    FILE *output = std::tmpfile();
+    CHECK(savedin >= 0 && savedout >= 0 && output != nullptr);
+    CHECK(dup2(fileno(output), STDOUT_FILENO) == STDOUT_FILENO);
+
+    FILE *input = nullptr;
+    std::thread writer;
+    if (throughpipe) {
+        // Non-blocking, as an earlier program may leave a pipe, and filled
+        // in two parts: a read that finds it empty in between must wait.
+        int ends[2];
+        CHECK(pipe(ends) == 0);
+        CHECK(fcntl(ends[0], F_SETFL, O_NONBLOCK) == 0);
+        CHECK(dup2(ends[0], STDIN_FILENO) == STDIN_FILENO);
+        close(ends[0]);
+        writer = std::thread([&bytes, fd = ends[1]] {
+            const std::size_t half = bytes.size() / 2;
+            std::size_t done = 0;
+            while (done < bytes.size()) {
+                if (done == half) {
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                }
+                const std::size_t part = (done < half ? half : bytes.size()) - done;
+                const ssize_t wrote = write(fd, bytes.data() + done, part);
+                if (wrote <= 0) {
+                    break; // the program has ended and closed its end
+                }
+                done += static_cast<std::size_t>(wrote);
+            }
+            close(fd);
+        });
+    } else {
+        input = std::tmpfile();
+        CHECK(input != nullptr);
+        CHECK(std::fwrite(bytes.data(), 1, bytes.size(), input) == bytes.size());
+        CHECK(std::fflush(input) == 0 && lseek(fileno(input), 0, SEEK_SET) == 0);
+        CHECK(dup2(fileno(input), STDIN_FILENO) == STDIN_FILENO);
+    }
+
+    const int status = calcoli();
+    std::fflush(stdout);
+    // What the program left unread goes, so that the next run starts afresh.
+    while (std::cin.rdbuf()->sbumpc() != std::char_traits<char>::eof()) {
+    }
+    CHECK(dup2(savedin, STDIN_FILENO) == STDIN_FILENO);
+    if (writer.joinable()) {
+        writer.join();
+    }
+    CHECK(dup2(savedout, STDOUT_FILENO) == STDOUT_FILENO);
+    close(savedin);
+    close(savedout);
+    const std::string transcript = readall(fileno(output));
+    std::fclose(output);
+    if (input != nullptr) {
+        std::fclose(input);
+    }
+
+    const Run expected = expectedrun(bytes);
+    CHECK(transcript == expected.transcript);
+    CHECK(status == expected.status);
+}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int * /*argc*/, char *** /*argv*/) {
+    // The program meets no terminal here: no colours, no pause, no modes.
+    const int nowhere = open("/dev/null", O_RDWR);
+    if (nowhere < 0 || dup2(nowhere, STDIN_FILENO) < 0 || dup2(nowhere, STDOUT_FILENO) < 0) {
+        std::abort();
+    }
+    close(nowhere);
+    consolestart();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     lines(bytes);
     keystrokes(bytes);
     entry(bytes);
+    wholeruns(bytes, size % 2 == 0);
     return 0;
 }

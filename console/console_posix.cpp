@@ -301,9 +301,16 @@ class inputbuffer : public std::streambuf {
     char buffer_[4096] = {};
 };
 
-inputbuffer standardinput;
+inputbuffer &standardinput() {
+    static inputbuffer buffer;
+    return buffer;
+}
+
 // The line Readline gave, for the line reader to take as if typed.
-std::stringbuf editedline;
+std::stringbuf &editedline() {
+    static std::stringbuf line;
+    return line;
+}
 
 // The next byte from the terminal within wait_ms (for ever if negative).
 int terminalbyte(int wait_ms) {
@@ -447,18 +454,18 @@ void remember(const char *line) {
     if (*line == '\0') {
         return;
     }
-    const HIST_ENTRY *last = history_length > 0 ? history_get(history_base + history_length - 1)
-                                                : nullptr;
+    const HIST_ENTRY *last =
+        history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
     if (last == nullptr || std::strcmp(last->line, line) != 0) {
         add_history(line);
     }
 }
 
 std::streambuf &editline(const char *riga) {
-    editedline.str("");
+    editedline().str("");
     if (inputended) {
         consoleflush();
-        return editedline;
+        return editedline();
     }
     // Editing modes before the prompt shows, so that what is typed as soon
     // as it shows is not echoed by the terminal as well as by Readline. A
@@ -470,12 +477,12 @@ std::streambuf &editline(const char *riga) {
     char *line = readline(visibleprompt(riga).c_str());
     if (line == nullptr) {
         inputended = true; // Ctrl-D on an empty line
-        return editedline;
+        return editedline();
     }
     remember(line);
-    editedline.str(std::string(line) + '\n');
+    editedline().str(std::string(line) + '\n');
     std::free(line); // NOLINT(cppcoreguidelines-no-malloc): Readline's own
-    return editedline;
+    return editedline();
 }
 
 } // namespace
@@ -493,7 +500,7 @@ void consolestart() {
     // Text is flushed before every wait, so it need not be flushed at every
     // line end as a terminal's standard output otherwise would be.
     (void)std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
-    std::cin.rdbuf(&standardinput);
+    std::cin.rdbuf(&standardinput());
     if (inputisterminal || outputisterminal) {
         (void)std::atexit(restoreterminal);
         installsignals();

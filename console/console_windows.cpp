@@ -21,8 +21,8 @@
 
 #include <cerrno>
 #include <conio.h>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
 #include <iostream>

@@ -3,6 +3,7 @@
 #include "console.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 bool leggiriga(std::streambuf &in, char (&testo)[RIGA_MAX]) {
@@ -51,11 +52,10 @@ float coefficiente(char lettera) {
     char testo[RIGA_MAX];
     float valore = 0;
     int errore = 0;
-    // The prompt's last line, as the console needs it to redraw a line
-    // being edited after it.
-    const char riga[] = {'\t', 'I', 'n', 's', 'e', 'r', 'i', 's', 'c', 'i', ' ', 'i', 'l', ' ',
-                         'c', 'o', 'e', 'f', 'f', 'i', 'c', 'i', 'e', 'n', 't', 'e', ' ', lettera,
-                         ' ', ':', ' ', '\0'};
+    // The prompt's last line, with the letter in its place, as the console
+    // needs it to redraw a line being edited after it.
+    char riga[] = "\tInserisci il coefficiente _ : ";
+    *std::strchr(riga, '_') = lettera;
     do {
         std::cout << "\n\n" << riga;
         if (!leggiriga(consoleinput(riga), testo)) {

@@ -15,10 +15,10 @@
 // which libFuzzer reports as a crash and saves the input.
 #include "console.h"
 #include "input.h"
-#include "mainloop.h"
-#include "solver.h"
 #include "keys.h"
+#include "mainloop.h"
 #include "redirect.h"
+#include "solver.h"
 #include "texts.h"
 
 #include <cmath>

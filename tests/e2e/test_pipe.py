@@ -1,9 +1,11 @@
 """The program driven through a pipe, as scripts and batch checks drive it:
 every byte of its output is compared."""
 
+import subprocess
+import time
 import unittest
 
-from program import EMPTY_SET, RUNNER, Texts, on_screen, run
+from program import EMPTY_SET, RUN_TIMEOUT, RUNNER, Texts, command, on_screen, run
 
 T = Texts(terminal=False)
 
@@ -25,13 +27,18 @@ class Calculations(PipeRun):
     def test_one_calculation_then_end_screen_with_no_pause(self):
         # Through a pipe nobody sees the end screen: the program does not
         # keep it up for 2.5 s as it does on a screen. An emulator (Wine,
-        # qemu) takes longer to start, but still far less than the pause.
+        # qemu) takes its own time to start, measured on a run that only
+        # prints the version.
+        started = time.monotonic()
+        subprocess.run(command() + ["--version"], stdout=subprocess.DEVNULL, check=True,
+                       timeout=RUN_TIMEOUT)
+        startup = time.monotonic() - started if RUNNER else 0.0
         seconds = self.assertRun(
             b"2\n3\n-5\n1n",
             T.calculation("2x^2 +3x -5 > 0",
                           roots(" x < -2.5 V x > 1", "S = (-oo ; -2.5) U (1 ; +oo)"))
             + T.end())
-        self.assertLess(seconds, 2.0 if RUNNER else 1.0)
+        self.assertLess(seconds, startup + 1.0)
 
     def test_s_and_S_start_again_and_any_other_key_ends(self):
         expected = (

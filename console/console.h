@@ -32,8 +32,8 @@ extern ConsoleHandle hConsole;
 constexpr int KEY_NONE = -1;
 
 // Once, before anything is written: notes whether standard input and output
-// are a console, installs what puts the terminal back however the program
-// ends, and sets the floating-point mode the solver relies on.
+// are a console, and installs what puts the terminal back however the
+// program ends.
 void consolestart();
 
 // The handle to keep in hConsole.

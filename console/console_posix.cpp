@@ -29,8 +29,6 @@
 #include <ctime>
 #include <iostream>
 
-#include <fenv.h>
-#include <fpu_control.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -164,13 +162,6 @@ int terminalkey() {
 } // namespace
 
 void consolestart() {
-    // Extended intermediates, round to nearest, every exception masked: an
-    // overflow gives an infinity and an invalid operation a not-a-number.
-    fpu_control_t control = _FPU_DEFAULT;
-    _FPU_SETCW(control);
-    fesetround(FE_TONEAREST);
-    fedisableexcept(FE_ALL_EXCEPT);
-
     outputisterminal = isatty(STDOUT_FILENO) == 1;
     inputisterminal = isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &startmodes) == 0;
     // Text is flushed before every wait, so it need not be flushed at every

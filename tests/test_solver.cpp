@@ -30,7 +30,7 @@ float frombits(std::uint32_t value) {
 }
 
 // The test name GoogleTest shows for a case of a table whose rows start
-// with a name.
+// with a name; each table's PrintTo prints that name, not the row's bytes.
 template <class Case> std::string casename(const testing::TestParamInfo<Case> &info) {
     return info.param.name;
 }
@@ -42,6 +42,10 @@ struct NormalisationCase {
     float na, nb, nc;
     int nverso;
 };
+
+void PrintTo(const NormalisationCase &value, std::ostream *out) {
+    *out << value.name;
+}
 
 class Normalisation : public testing::TestWithParam<NormalisationCase> {};
 
@@ -78,6 +82,10 @@ struct LineCase {
     int verso;
     const char *line;
 };
+
+void PrintTo(const LineCase &value, std::ostream *out) {
+    *out << value.name;
+}
 
 class InequalityLine : public testing::TestWithParam<LineCase> {};
 
@@ -124,6 +132,10 @@ struct SolutionCase {
     int verso;
     std::string text;
 };
+
+void PrintTo(const SolutionCase &value, std::ostream *out) {
+    *out << value.name;
+}
 
 class SolutionSet : public testing::TestWithParam<SolutionCase> {};
 
@@ -213,6 +225,10 @@ struct DiscriminantCase {
     std::uint32_t delta;
 };
 
+void PrintTo(const DiscriminantCase &value, std::ostream *out) {
+    *out << value.name;
+}
+
 class DiscriminantBits : public testing::TestWithParam<DiscriminantCase> {};
 
 TEST_P(DiscriminantBits, AreRoundedTwice) {
@@ -274,6 +290,10 @@ struct RootCase {
     std::uint32_t x;
 };
 
+void PrintTo(const RootCase &value, std::ostream *out) {
+    *out << value.name;
+}
+
 class RootBits : public testing::TestWithParam<RootCase> {};
 
 TEST_P(RootBits, AreRoundedTwice) {
@@ -303,6 +323,10 @@ struct RepeatedRootCase {
     float a, b;
     std::uint32_t x;
 };
+
+void PrintTo(const RepeatedRootCase &value, std::ostream *out) {
+    *out << value.name;
+}
 
 class RepeatedRootBits : public testing::TestWithParam<RepeatedRootCase> {};
 
@@ -335,6 +359,10 @@ struct ExtendedCase {
     int esponente;
     std::uint64_t significando;
 };
+
+void PrintTo(const ExtendedCase &value, std::ostream *out) {
+    *out << value.name;
+}
 
 class ExtendedBits : public testing::TestWithParam<ExtendedCase> {};
 
@@ -376,6 +404,10 @@ struct SingleCase {
     double value;
     std::uint32_t single;
 };
+
+void PrintTo(const SingleCase &value, std::ostream *out) {
+    *out << value.name;
+}
 
 class SinglePrecisionBits : public testing::TestWithParam<SingleCase> {};
 

@@ -7,6 +7,7 @@
 // DISEQUAZIONE_SEED replays the random triples of a run (each run prints its
 // seed); DISEQUAZIONE_TRIPLES sets how many (default a million).
 #include "esteso.h"
+#include "x87.h"
 
 #include <gtest/gtest.h>
 
@@ -23,65 +24,12 @@
 
 namespace {
 
-std::uint32_t bits(float value) {
-    std::uint32_t out;
-    std::memcpy(&out, &value, sizeof out);
-    return out;
-}
+using x87::compare;
+using x87::x87_extended;
 
 float frombits(std::uint32_t value) {
     float out;
     std::memcpy(&out, &value, sizeof out);
-    return out;
-}
-
-using esteso = long double;
-
-float delta_x87(float a, float b, float c) {
-    const auto b2 = static_cast<float>(std::pow(static_cast<double>(b), 2));
-    return static_cast<float>(b2 - static_cast<esteso>(a) * 4 * c);
-}
-
-float root_x87(float a, float b, double radicedelta) {
-    const esteso duea = static_cast<esteso>(a) + a;
-    return static_cast<float>((-static_cast<esteso>(b) + radicedelta) / duea);
-}
-
-float repeated_x87(float a, float b) {
-    return static_cast<float>(b / (static_cast<esteso>(a) * -2));
-}
-
-// Whether long double arithmetic here really rounds to 64 bits (a C library
-// may start the x87 with 53-bit precision).
-bool x87_extended() {
-    volatile esteso one = 1;
-    volatile esteso tiny = 0x1p-63L;
-    return one + tiny != one;
-}
-
-// Compares one triple along the path calcola takes, and the repeated root
-// for any triple; returns what differs, or an empty text.
-std::string compare(float a, float b, float c) {
-    std::string out;
-    char line[160];
-    const auto check = [&](const char *what, float mine, float x87) {
-        if (bits(mine) != bits(x87)) {
-            std::snprintf(line, sizeof line,
-                          "%s: a %08X b %08X c %08X gives %08X, long double %08X\n", what,
-                          static_cast<unsigned>(bits(a)), static_cast<unsigned>(bits(b)),
-                          static_cast<unsigned>(bits(c)), static_cast<unsigned>(bits(mine)),
-                          static_cast<unsigned>(bits(x87)));
-            out += line;
-        }
-    };
-    const float delta = delta_x87(a, b, c);
-    check("delta", discriminante(a, b, c), delta);
-    if (delta > 0) {
-        const double r = std::sqrt(static_cast<double>(delta));
-        check("x1", radice(a, b, r), root_x87(a, b, r));
-        check("x2", radice(a, b, -r), root_x87(a, b, -r));
-    }
-    check("x", radicedoppia(a, b), repeated_x87(a, b));
     return out;
 }
 

@@ -57,9 +57,11 @@ Esteso arrotonda(bool negativo, u128 v, int scala, bool resto) {
     const auto basso = static_cast<std::uint64_t>(v);
     const bool su = basso > BIT63 || (basso == BIT63 && (resto || (significando & 1U) != 0));
     int esponente = scala + 64;
-    if (su && ++significando == 0) {
-        significando = BIT63;
+    if (su && significando == ~std::uint64_t{0}) {
+        significando = BIT63; // carried out into the next power of two
         ++esponente;
+    } else if (su) {
+        ++significando;
     }
     return {Esteso::FINITO, negativo, esponente, significando};
 }
@@ -218,14 +220,17 @@ Esteso quoziente(Esteso x, Esteso y) {
         return zero(negativo);
     }
     // 64 or 65 quotient bits, two more, and whether anything remains.
+    // Bit 63 of a finite significand is always set; written out, it shows
+    // the divisor is never 0.
+    const std::uint64_t divisore = y.significando | BIT63;
     const u128 dividendo = static_cast<u128>(x.significando) << 64;
-    u128 q = dividendo / y.significando;
-    u128 r = dividendo % y.significando;
+    u128 q = dividendo / divisore;
+    u128 r = dividendo % divisore;
     for (int i = 0; i < 2; ++i) {
         r <<= 1;
         q <<= 1;
-        if (r >= y.significando) {
-            r -= y.significando;
+        if (r >= divisore) {
+            r -= divisore;
             q |= 1U;
         }
     }

@@ -222,7 +222,7 @@ long triples() {
 TEST_F(Differential, RandomTriples) {
     const std::uint64_t start = seed();
     const long count = triples();
-    std::fprintf(
+    (void)std::fprintf(
         stderr, "random triples: seed %llu, %ld triples (replay with DISEQUAZIONE_SEED=%llu)\n",
         static_cast<unsigned long long>(start), count, static_cast<unsigned long long>(start));
     Draw draw(start);

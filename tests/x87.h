@@ -63,11 +63,11 @@ inline std::string compare(float a, float b, float c) {
         const bool same =
             bits(mine) == bits(x87) || (!quiet && std::isnan(mine) && std::isnan(x87));
         if (!same) {
-            std::snprintf(line, sizeof line,
-                          "%s: a %08X b %08X c %08X gives %08X, long double %08X\n", what,
-                          static_cast<unsigned>(bits(a)), static_cast<unsigned>(bits(b)),
-                          static_cast<unsigned>(bits(c)), static_cast<unsigned>(bits(mine)),
-                          static_cast<unsigned>(bits(x87)));
+            (void)std::snprintf(line, sizeof line,
+                                "%s: a %08X b %08X c %08X gives %08X, long double %08X\n", what,
+                                static_cast<unsigned>(bits(a)), static_cast<unsigned>(bits(b)),
+                                static_cast<unsigned>(bits(c)), static_cast<unsigned>(bits(mine)),
+                                static_cast<unsigned>(bits(x87)));
             out += line;
         }
     };

@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     static const bool judge = x87::x87_extended();
     if (!judge) {
-        std::fprintf(stderr, "fuzz_solver: long double does not round to 64 bits here\n");
+        (void)std::fprintf(stderr, "fuzz_solver: long double does not round to 64 bits here\n");
         std::abort();
     }
     for (std::size_t at = 0; at + 3 * sizeof(float) <= size; at += 3 * sizeof(float)) {
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::memcpy(abc, data + at, sizeof abc);
         const std::string fault = x87::compare(abc[0], abc[1], abc[2]);
         if (!fault.empty()) {
-            std::fprintf(stderr, "fuzz_solver: %s", fault.c_str());
+            (void)std::fprintf(stderr, "fuzz_solver: %s", fault.c_str());
             std::abort();
         }
     }

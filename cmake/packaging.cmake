@@ -51,6 +51,11 @@ else()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION math)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  # CPack names the build machine's architecture; a cross build names the
+  # target's, in Debian's words.
+  if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+  endif()
   # The dependencies are what dpkg-shlibdeps finds the program linked to.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # A Debian package carries its manual pages and changelog compressed.

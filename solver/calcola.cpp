@@ -2,24 +2,10 @@
 
 #include "console.h"
 
+#include "esteso.h"
+
 #include <cmath>
 #include <iostream>
-#include <limits>
-
-// The answers depend on where values are rounded: the coefficients, b^2, the
-// discriminant and the roots are single precision, pow and sqrt work in
-// double precision, and everything in between is carried with a 64-bit
-// significand and a wide exponent, so that 4ac is exact and no intermediate
-// overflows. long double is that format on x86 with GCC and Clang.
-using esteso = long double;
-static_assert(std::numeric_limits<esteso>::digits == 64,
-              "intermediate results need a 64-bit significand (x87 extended precision)");
-static_assert(std::numeric_limits<float>::is_iec559, "coefficients are IEEE single precision");
-
-float discriminante(float a, float b, float c) {
-    const auto b2 = static_cast<float>(std::pow(static_cast<double>(b), 2));
-    return static_cast<float>(b2 - static_cast<esteso>(a) * 4 * c);
-}
 
 namespace {
 
@@ -36,20 +22,20 @@ void scrivitutti() {
 void scriviradici(float lo, float hi, int verso) {
     switch (verso) {
     case 1:
-        std::cout << "\n\n\t x < " << lo << " V x > " << hi;
-        std::cout << "\n\n\tS = (-oo ; " << lo << ") U (" << hi << " ; +oo)";
+        std::cout << "\n\n\t x < " << Numero{lo} << " V x > " << Numero{hi};
+        std::cout << "\n\n\tS = (-oo ; " << Numero{lo} << ") U (" << Numero{hi} << " ; +oo)";
         break;
     case 2:
-        std::cout << "\n\n\t" << lo << " < x < " << hi;
-        std::cout << "\n\n\tS = (" << lo << " ; " << hi << ")";
+        std::cout << "\n\n\t" << Numero{lo} << " < x < " << Numero{hi};
+        std::cout << "\n\n\tS = (" << Numero{lo} << " ; " << Numero{hi} << ")";
         break;
     case 3:
-        std::cout << "\n\n\t x <= " << lo << " V x >= " << hi;
-        std::cout << "\n\n\tS = (-oo ; " << lo << "] U [" << hi << " ; +oo)";
+        std::cout << "\n\n\t x <= " << Numero{lo} << " V x >= " << Numero{hi};
+        std::cout << "\n\n\tS = (-oo ; " << Numero{lo} << "] U [" << Numero{hi} << " ; +oo)";
         break;
     case 4:
-        std::cout << "\n\n\t" << lo << " <= x <= " << hi;
-        std::cout << "\n\n\tS = [" << lo << " ; " << hi << "]";
+        std::cout << "\n\n\t" << Numero{lo} << " <= x <= " << Numero{hi};
+        std::cout << "\n\n\tS = [" << Numero{lo} << " ; " << Numero{hi} << "]";
         break;
     default:
         break;
@@ -73,10 +59,11 @@ void calcola(float a, float b, float c, int verso) {
             scriviinsiemevuoto();
         }
     } else if (delta == 0) {
-        const auto x = static_cast<float>(b / (static_cast<esteso>(a) * -2));
+        const float x = radicedoppia(a, b);
         switch (verso) {
         case 1:
-            std::cout << "\n\n\tS = (-oo ; " << x << ") U (" << x << " ; +oo)" << std::endl;
+            std::cout << "\n\n\tS = (-oo ; " << Numero{x} << ") U (" << Numero{x} << " ; +oo)"
+                      << std::endl;
             break;
         case 2:
             scriviinsiemevuoto();
@@ -85,16 +72,15 @@ void calcola(float a, float b, float c, int verso) {
             scrivitutti();
             break;
         case 4:
-            std::cout << "\n\n\tRisultato : x = " << x << std::endl;
+            std::cout << "\n\n\tRisultato : x = " << Numero{x} << std::endl;
             break;
         default:
             break;
         }
     } else if (delta > 0) {
-        const double radice = std::sqrt(static_cast<double>(delta));
-        const esteso dueA = static_cast<esteso>(a) + a;
-        const auto x1 = static_cast<float>((-static_cast<esteso>(b) + radice) / dueA);
-        const auto x2 = static_cast<float>((-static_cast<esteso>(b) - radice) / dueA);
+        const double radicedelta = std::sqrt(static_cast<double>(delta));
+        const float x1 = radice(a, b, radicedelta);
+        const float x2 = radice(a, b, -radicedelta);
         if (x1 > x2) {
             scriviradici(x2, x1, verso);
         } else {

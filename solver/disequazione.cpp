@@ -2,6 +2,7 @@
 
 #include "console.h"
 
+#include <cmath>
 #include <iostream>
 
 void invertisegni(float &a, float &b, float &c, int &verso) {
@@ -28,15 +29,15 @@ void invertisegni(float &a, float &b, float &c, int &verso) {
 
 void visualizzadisequazione(float a, float b, float c, int verso) {
     consolecolour(hConsole, COLOUR_LIGHT_GREY);
-    std::cout << "\n\tDisequazione = " << a << "x^2 ";
+    std::cout << "\n\tDisequazione = " << Numero{a} << "x^2 ";
     if (b > 0) {
         std::cout << '+';
     }
-    std::cout << b << "x ";
+    std::cout << Numero{b} << "x ";
     if (c > 0) {
         std::cout << '+';
     }
-    std::cout << c << " ";
+    std::cout << Numero{c} << " ";
     switch (verso) {
     case 1:
         std::cout << '>';
@@ -54,4 +55,11 @@ void visualizzadisequazione(float a, float b, float c, int verso) {
         break;
     }
     std::cout << " 0\n";
+}
+
+std::ostream &operator<<(std::ostream &out, Numero numero) {
+    if (std::isnan(numero.valore)) {
+        return out << "-nan";
+    }
+    return out << numero.valore;
 }

@@ -87,6 +87,17 @@ class Calculations(PipeRun):
             + T.calculation("infx^2 +1x +1 > 0", b"\n\n\tS = (-oo ; +oo)\n")
             + T.end())
 
+    def test_not_a_number_is_written_minus_nan_on_every_platform(self):
+        # b = +inf: one root is -inf + inf, not a number; b = -inf: the
+        # other root is.
+        big = b"1" + b"0" * 39
+        self.assertRun(
+            b"1\n" + big + b"\n1\n1s" + b"1\n-" + big + b"\n1\n4n",
+            T.calculation("1x^2 +infx +1 > 0",
+                          roots(" x < -nan V x > -inf", "S = (-oo ; -nan) U (-inf ; +oo)"))
+            + T.calculation("1x^2 -infx +1 <= 0", roots("inf <= x <= -nan", "S = [inf ; -nan]"))
+            + T.end())
+
     def test_negative_a_multiplies_by_minus_one(self):
         self.assertRun(
             b"-1\n0\n4\n1x",

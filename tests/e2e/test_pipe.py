@@ -17,7 +17,8 @@ def roots(first, second):
 class PipeRun(unittest.TestCase):
     def assertRun(self, stdin, expected, status=0):
         done, seconds = run(stdin)
-        self.assertEqual(done.stdout, on_screen(expected))
+        self.assertEqual(done.stdout, on_screen(expected),
+                         f"status {done.returncode}, standard error {done.stderr!r}")
         self.assertEqual(done.returncode, status)
         self.assertEqual(done.stderr, b"")
         return seconds

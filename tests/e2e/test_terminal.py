@@ -2,6 +2,7 @@
 terminal modes and signals."""
 
 import os
+import re
 import signal
 import unittest
 
@@ -175,7 +176,11 @@ class Signals(unittest.TestCase):
                     self.assertTrue(os.WIFSIGNALED(status), status)
                     self.assertEqual(os.WTERMSIG(status), number)
                     self.assertEqual(terminal.modes(), start)
-                    self.assertTrue(terminal.output.endswith(RESET_COLOUR), terminal.output[-40:])
+                    # The last colour written is the terminal's own (an
+                    # emulator such as qemu may add a line of its own after
+                    # it).
+                    colours = re.findall(rb"\x1b\[[0-9;]*m", terminal.output)
+                    self.assertEqual(colours[-1:], [RESET_COLOUR], terminal.output[-60:])
 
     def test_a_reader_gone_before_the_menu_leaves_the_shell_echoing(self):
         # disequazione | head -c 305: the reader has gone by the time the

@@ -184,14 +184,15 @@ void sethandler(int sig, void (*handler)(int)) {
     sigaction(sig, &action, nullptr);
 }
 
-void onfatalsignal(int sig) {
+// Puts the terminal back and delivers `sig` at its default action, here and
+// now: back in the code a handler interrupted, the signal could wait behind
+// a mask while the terminal was switched again. Returns only after a stop,
+// once continued.
+void actbydefault(int sig) {
     restoremodes();
     if (colours) { // a terminal: no SIGPIPE came from writing to it
         writeall(STDOUT_FILENO, RESET_COLOUR, sizeof RESET_COLOUR - 1);
     }
-    // End by the same signal, as if it had not been caught, here and now:
-    // back in the code it interrupted, the signal could wait behind a mask
-    // while the terminal was switched again.
     sethandler(sig, SIG_DFL);
     sigset_t set;
     sigemptyset(&set);
@@ -200,20 +201,18 @@ void onfatalsignal(int sig) {
     (void)raise(sig);
 }
 
+// Ends the program by the same signal, as if it had not been caught.
+void onfatalsignal(int sig) {
+    actbydefault(sig);
+}
+
 void onstop(int /*sig*/) {
     const int saved = errno;
-    restoremodes();
-    if (colours) {
-        writeall(STDOUT_FILENO, RESET_COLOUR, sizeof RESET_COLOUR - 1);
-    }
-    // Stop with the terminal as the shell expects it.
-    sethandler(SIGTSTP, SIG_DFL);
+    // Stops with the terminal as the shell expects it, until continued.
+    actbydefault(SIGTSTP);
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    (void)raise(SIGTSTP); // stops here until continued
-    // cppcheck-suppress unreachableCode ; raise returns once continued
     sigprocmask(SIG_BLOCK, &set, nullptr);
     sethandler(SIGTSTP, onstop);
     if (inkeymode) {

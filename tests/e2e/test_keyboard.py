@@ -77,6 +77,13 @@ def finish_calculation(terminal, relation=b"1", answer=b"n"):
     terminal.type(answer)
 
 
+def finish_from_b(terminal):
+    """At the prompt for b: types 0 for b, 1 for c, the relation 1 and n."""
+    terminal.type(b"0" + ENTER)
+    terminal.expect(shown(T.prompt("c")))
+    finish_calculation(terminal)
+
+
 class LineEditing(unittest.TestCase):
     # Keys typed at the prompt for a, what the line shows afterwards, where
     # the cursor stands in it, and the coefficient once Enter is pressed.
@@ -101,9 +108,7 @@ class LineEditing(unittest.TestCase):
                 self.assertEqual(screen.cursor.x, PROMPT_END + cursor)
                 terminal.type(ENTER)
                 terminal.expect(shown(T.prompt("b")))
-                terminal.type(b"0" + ENTER)
-                terminal.expect(shown(T.prompt("c")))
-                finish_calculation(terminal)
+                finish_from_b(terminal)
                 self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
                 self.assertIn(b"Disequazione = " + value.encode() + b"x^2 0x +1 > 0",
                               terminal.output)
@@ -134,9 +139,7 @@ class LineEditing(unittest.TestCase):
             wait_for_screen(terminal, lambda s: prompt_line(s, "a").endswith(": 72"))
             terminal.type(ENTER)
             terminal.expect(shown(T.prompt("b")))
-            terminal.type(b"0" + ENTER)
-            terminal.expect(shown(T.prompt("c")))
-            finish_calculation(terminal)
+            finish_from_b(terminal)
             self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
             self.assertIn(b"Disequazione = 7x^2 +72x +72 < 0", terminal.output)
             self.assertIn(b"Disequazione = 72x^2 0x +1 > 0", terminal.output)
@@ -208,9 +211,7 @@ class EndOfInput(unittest.TestCase):
             terminal.expect(shown(T.prompt("a")))
             terminal.type(b"12" + LEFT + CTRL_D + ENTER)  # deletes the 2
             terminal.expect(shown(T.prompt("b")))
-            terminal.type(b"0" + ENTER)
-            terminal.expect(shown(T.prompt("c")))
-            finish_calculation(terminal)
+            finish_from_b(terminal)
             self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
             self.assertIn(b"Disequazione = 1x^2 0x +1 > 0", terminal.output)
 

@@ -311,6 +311,23 @@ std::stringbuf &editedline() {
     return line;
 }
 
+// Given by readybyte() when the read must be tried again.
+constexpr int TRY_AGAIN = -3;
+
+// One byte from standard input once it is ready: the byte, TRY_AGAIN after a
+// signal or a wake-up with nothing to read, or -1 when the terminal has gone.
+int readybyte() {
+    unsigned char byte = 0;
+    const ssize_t got = read(STDIN_FILENO, &byte, 1);
+    if (got == 1) {
+        return byte;
+    }
+    if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
+        return TRY_AGAIN;
+    }
+    return -1;
+}
+
 // The next byte from the terminal within wait_ms (for ever if negative).
 int terminalbyte(int wait_ms) {
     if (pendingbyte >= 0) {
@@ -322,15 +339,10 @@ int terminalbyte(int wait_ms) {
         if (!waitforinput(wait_ms)) {
             return KEYBYTE_TIMEOUT;
         }
-        unsigned char byte = 0;
-        const ssize_t got = read(STDIN_FILENO, &byte, 1);
-        if (got == 1) {
+        const int byte = readybyte();
+        if (byte != TRY_AGAIN) {
             return byte;
         }
-        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
-            continue;
-        }
-        return -1; // the terminal has gone
     }
 }
 
@@ -393,15 +405,10 @@ int editingbyte(FILE * /*stream*/) {
         if (!waitforinput(-1)) {
             continue;
         }
-        unsigned char byte = 0;
-        const ssize_t got = read(STDIN_FILENO, &byte, 1);
-        if (got == 1) {
-            return byte;
+        const int byte = readybyte();
+        if (byte != TRY_AGAIN) {
+            return byte < 0 ? EOF : byte;
         }
-        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
-            continue;
-        }
-        return EOF;
     }
 }
 

@@ -283,6 +283,40 @@ void keystrokes(const std::string &bytes) {
     }
 }
 
+// The model of one coefficient read from `bytes` at `at`: its prompt, and a
+// message and the prompt again for every line that is refused, go on
+// `transcript`; gives the value of the line that is taken.
+float expectedcoefficient(const std::string &bytes, std::size_t &at, char letter,
+                          std::string &transcript) {
+    transcript += prompt(letter);
+    for (;;) {
+        const Line line = nextline(bytes, at);
+        at += line.used;
+        if (!line.fits) {
+            transcript += TOO_LONG + prompt(letter);
+        } else if (!onlynumbercharacters(ctext(line.text))) {
+            transcript += BAD + prompt(letter);
+        } else {
+            return numbervalue(ctext(line.text));
+        }
+    }
+}
+
+// The model of the relation menu: the menu and a message for every key that
+// is refused go on `transcript`; gives the relation, or 0 when the bytes end
+// first.
+int expectedrelation(const std::string &bytes, std::size_t &at, std::string &transcript) {
+    transcript += MENU;
+    while (at < bytes.size()) {
+        const char key = bytes[at++];
+        if (key >= '1' && key <= '4') {
+            return key - '0';
+        }
+        transcript += REFUSED;
+    }
+    return 0;
+}
+
 // 3. Coefficient entry and the relation menu over standard input, compared
 // with what the lines and keys must give.
 void entry(const std::string &bytes) {
@@ -292,32 +326,10 @@ void entry(const std::string &bytes) {
     for (;;) {
         for (const char letter : {'a', 'b', 'c'}) {
             const float value = coefficiente(letter);
-            expected += prompt(letter);
-            for (;;) {
-                const Line line = nextline(bytes, at);
-                at += line.used;
-                if (!line.fits) {
-                    expected += TOO_LONG + prompt(letter);
-                } else if (!onlynumbercharacters(ctext(line.text))) {
-                    expected += BAD + prompt(letter);
-                } else {
-                    CHECK(samefloat(value, numbervalue(ctext(line.text))));
-                    break;
-                }
-            }
+            CHECK(samefloat(value, expectedcoefficient(bytes, at, letter, expected)));
         }
         const int verso = sceltasegno();
-        expected += MENU;
-        int key = 0;
-        while (key == 0 && at < bytes.size()) {
-            const char c = bytes[at++];
-            if (c >= '1' && c <= '4') {
-                key = c - '0';
-            } else {
-                expected += REFUSED;
-            }
-        }
-        CHECK(verso == key);
+        CHECK(verso == expectedrelation(bytes, at, expected));
         if (verso == 0) {
             break;
         }
@@ -356,31 +368,10 @@ Run expectedrun(const std::string &bytes) {
         run.transcript += HEADER;
         float values[3] = {};
         for (int i = 0; i < 3; ++i) {
-            const char letter = static_cast<char>('a' + i);
-            run.transcript += prompt(letter);
-            for (;;) {
-                const Line line = nextline(bytes, at);
-                at += line.used;
-                if (!line.fits) {
-                    run.transcript += TOO_LONG + prompt(letter);
-                } else if (!onlynumbercharacters(ctext(line.text))) {
-                    run.transcript += BAD + prompt(letter);
-                } else {
-                    values[i] = numbervalue(ctext(line.text));
-                    break;
-                }
-            }
+            values[i] = expectedcoefficient(bytes, at, static_cast<char>('a' + i), run.transcript);
         }
-        run.transcript += HEADER + MENU;
-        int verso = 0;
-        while (verso == 0 && at < bytes.size()) {
-            const char key = bytes[at++];
-            if (key >= '1' && key <= '4') {
-                verso = key - '0';
-            } else {
-                run.transcript += REFUSED;
-            }
-        }
+        run.transcript += HEADER;
+        const int verso = expectedrelation(bytes, at, run.transcript);
         if (verso == 0) {
             run.transcript += END;
             run.status = 1;

@@ -1,7 +1,10 @@
 #include "esteso.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
+
+namespace esteso {
 
 namespace {
 
@@ -40,7 +43,9 @@ Esteso sceltanonnumero(const Esteso &x, const Esteso &y) {
     return x.negativo ? y : x;
 }
 
+// Leading zero bits of v, which must not be 0: the builtin is undefined there.
 int zeriiniziali(u128 v) {
+    assert(v != 0);
     const auto alto = static_cast<std::uint64_t>(v >> 64);
     if (alto != 0) {
         return __builtin_clzll(alto);
@@ -272,6 +277,10 @@ float afloat(Esteso x) {
     return out;
 }
 
+} // namespace esteso
+
+using namespace esteso;
+
 float quadrato(float b) {
     if (std::isnan(b)) {
         return afloat(dafloat(b)); // quieted, sign and payload kept
@@ -293,10 +302,10 @@ float radice(float a, float b, double radicedelta) {
 }
 
 float radicedoppia(float a, float b) {
-    if (std::isnan(a) || std::isnan(b) || (std::isinf(a) && std::isinf(b)) || (a == 0 && b == 0)) {
+    if (std::isnan(a) || std::isnan(b) || (std::isinf(a) && std::isinf(b)) || a == 0) {
         return afloat(quoziente(dafloat(b), prodotto(dafloat(a), dafloat(-2.0F))));
     }
-    // Otherwise double precision gives the same: -2a is exact, and the
+    // Otherwise double precision gives the same: -2a is exact and not 0, and the
     // quotient of two 24-bit significands rounded to 53 bits, 53 >= 2*24 + 2,
     // rounds to single precision as the exact quotient would, subnormal or
     // overflowing results included (double neither overflows nor underflows

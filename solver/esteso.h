@@ -16,6 +16,8 @@
 
 #include <cstdint>
 
+namespace esteso {
+
 struct Esteso {
     enum Tipo : unsigned char { ZERO, FINITO, INFINITO, NONNUMERO };
     Tipo tipo;
@@ -43,6 +45,8 @@ Esteso opposto(Esteso x);
 // Rounded to single precision, subnormals and overflow to an infinity
 // included.
 float afloat(Esteso x);
+
+} // namespace esteso
 
 // b^2 rounded to single precision.
 float quadrato(float b);

@@ -14,6 +14,17 @@
 
 namespace {
 
+// The integer steps under test, by their own names.
+using esteso::afloat;
+using esteso::dadouble;
+using esteso::dafloat;
+using esteso::differenza;
+using esteso::Esteso;
+using esteso::opposto;
+using esteso::prodotto;
+using esteso::quoziente;
+using esteso::somma;
+
 const float INF = std::numeric_limits<float>::infinity();
 const float NaN = std::numeric_limits<float>::quiet_NaN();
 

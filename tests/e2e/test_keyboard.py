@@ -133,16 +133,19 @@ class LineEditing(unittest.TestCase):
             terminal.expect(shown(T.QUESTION))
             terminal.wait_for_modes(key_mode)
             terminal.type(b"s")
-            # The history lasts for the whole run.
+            # The history lasts for the whole run, and holds 72, typed twice
+            # in a row, once: Up goes from 72 straight back to 7.
             terminal.expect(shown(T.prompt("a")))
             terminal.type(UP)
             wait_for_screen(terminal, lambda s: prompt_line(s, "a").endswith(": 72"))
+            terminal.type(UP)
+            wait_for_screen(terminal, lambda s: prompt_line(s, "a").endswith(": 7"))
             terminal.type(ENTER)
             terminal.expect(shown(T.prompt("b")))
             finish_from_b(terminal)
             self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
             self.assertIn(b"Disequazione = 7x^2 +72x +72 < 0", terminal.output)
-            self.assertIn(b"Disequazione = 72x^2 0x +1 > 0", terminal.output)
+            self.assertIn(b"Disequazione = 7x^2 0x +1 > 0", terminal.output)
 
     def test_a_line_too_long_or_with_a_letter_is_asked_again(self):
         # The editor changes how a line is typed, not what is accepted.

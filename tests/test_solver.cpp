@@ -204,22 +204,6 @@ INSTANTIATE_TEST_SUITE_P(
         SolutionCase{"not_a_number_writes_nothing", 1, NaN, 1, 3, ""}),
     casename<SolutionCase>);
 
-TEST(Discriminant, KeepsTheProductFourACExact) {
-    // Rounding 4ac to single precision, as an all-float calculation would,
-    // makes both discriminants exactly 0; kept exact, one is slightly above
-    // and the other slightly below.
-    const auto allfloat = [](float a, float b, float c) {
-        const float product = 4.0F * a * c;
-        return b * b - product;
-    };
-    EXPECT_EQ(allfloat(0.1F, 0.2F, 0.1F), 0.0F);
-    EXPECT_EQ(allfloat(0.3F, 0.6F, 0.3F), 0.0F);
-    EXPECT_GT(discriminante(0.1F, 0.2F, 0.1F), 1.5e-9F);
-    EXPECT_LT(discriminante(0.1F, 0.2F, 0.1F), 1.7e-9F);
-    EXPECT_LT(discriminante(0.3F, 0.6F, 0.3F), -1.3e-8F);
-    EXPECT_GT(discriminante(0.3F, 0.6F, 0.3F), -1.5e-8F);
-}
-
 TEST(Roots, ComeFromTheDiscriminantRoundedToSinglePrecision) {
     // b^2 - 4 = 1e16 - 4 rounds to the single-precision 1e16 itself, whose
     // square root is a little above 1e8; the exact discriminant would give a
@@ -258,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 4 * 0.1F * 0.1F is 0.2F^2 exactly: the discriminant is the error of
         // rounding b^2 to single precision, 1.63912772e-09; for 0.3, 0.6, 0.3
-        // it is -1.43051153e-08.
+        // it is -1.43051153e-08. Kept exact, 4ac makes one slightly above 0
+        // and the other slightly below; rounded to single precision, as an
+        // all-float calculation would, both would be exactly 0.
         DiscriminantCase{"tenths_slightly_positive", bits(0.1F), bits(0.2F), bits(0.1F),
                          0x30E147AE},
         DiscriminantCase{"three_tenths_slightly_negative", bits(0.3F), bits(0.6F), bits(0.3F),
@@ -446,26 +432,57 @@ INSTANTIATE_TEST_SUITE_P(
                     SingleCase{"zero", 0.0, 0x00000000}),
     casename<SingleCase>);
 
-TEST(SpecialValues, FollowIeeeWithX86sNotANumber) {
-    const Esteso inf = dafloat(INF);
-    const Esteso zero = dafloat(0.0F);
-    const Esteso minuszero = dafloat(-0.0F);
-    const Esteso one = dafloat(1.0F);
-    const std::uint32_t invalid = 0xFFC00000;
-    EXPECT_EQ(bits(afloat(differenza(inf, inf))), invalid);
-    EXPECT_EQ(bits(afloat(prodotto(zero, opposto(inf)))), invalid);
-    EXPECT_EQ(bits(afloat(quoziente(inf, opposto(inf)))), invalid);
-    EXPECT_EQ(bits(afloat(quoziente(minuszero, zero))), invalid);
-    EXPECT_EQ(bits(afloat(differenza(one, one))), 0x00000000U);
-    EXPECT_EQ(bits(afloat(somma(minuszero, minuszero))), 0x80000000U);
-    EXPECT_EQ(bits(afloat(somma(minuszero, zero))), 0x00000000U);
-    EXPECT_EQ(bits(afloat(quoziente(opposto(one), zero))), 0xFF800000U);
-    EXPECT_EQ(bits(afloat(quoziente(one, opposto(inf)))), 0x80000000U);
-    // Of two not-a-numbers with the same significand, the positive one.
-    EXPECT_EQ(bits(afloat(somma(dafloat(frombits(0xFFC00000)), dafloat(frombits(0x7FC00000))))),
-              0x7FC00000U);
-    EXPECT_EQ(bits(afloat(opposto(dafloat(frombits(0x7FC00005))))), 0xFFC00005U);
+// Infinities, zeros and not-a-numbers, as float bits: IEEE 754 with x86's
+// choices.
+struct SpecialCase {
+    const char *name;
+    Esteso (*operation)(Esteso, Esteso);
+    std::uint32_t x, y;
+    std::uint32_t result;
+};
+
+void PrintTo(const SpecialCase &value, std::ostream *out) {
+    *out << value.name;
 }
+
+// The sign flip as a table's operation: the second operand is not used.
+Esteso negated(Esteso x, Esteso /*unused*/) {
+    return opposto(x);
+}
+
+class SpecialValues : public testing::TestWithParam<SpecialCase> {};
+
+TEST_P(SpecialValues, FollowIeeeWithX86sNotANumber) {
+    const auto &p = GetParam();
+    EXPECT_EQ(bits(afloat(p.operation(dafloat(frombits(p.x)), dafloat(frombits(p.y))))), p.result);
+}
+
+constexpr std::uint32_t PLUS_INF = 0x7F800000;
+constexpr std::uint32_t MINUS_INF = 0xFF800000;
+constexpr std::uint32_t PLUS_ZERO = 0x00000000;
+constexpr std::uint32_t MINUS_ZERO = 0x80000000;
+constexpr std::uint32_t ONE = 0x3F800000;
+constexpr std::uint32_t MINUS_ONE = 0xBF800000;
+// The not-a-number of an invalid operation.
+constexpr std::uint32_t INVALID = 0xFFC00000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SpecialValues,
+    testing::Values(
+        SpecialCase{"infinity_minus_infinity", differenza, PLUS_INF, PLUS_INF, INVALID},
+        SpecialCase{"zero_times_infinity", prodotto, PLUS_ZERO, MINUS_INF, INVALID},
+        SpecialCase{"infinity_over_infinity", quoziente, PLUS_INF, MINUS_INF, INVALID},
+        SpecialCase{"zero_over_zero", quoziente, MINUS_ZERO, PLUS_ZERO, INVALID},
+        SpecialCase{"one_minus_one_is_plus_zero", differenza, ONE, ONE, PLUS_ZERO},
+        SpecialCase{"minus_zero_plus_minus_zero", somma, MINUS_ZERO, MINUS_ZERO, MINUS_ZERO},
+        SpecialCase{"minus_zero_plus_zero", somma, MINUS_ZERO, PLUS_ZERO, PLUS_ZERO},
+        SpecialCase{"minus_one_over_zero", quoziente, MINUS_ONE, PLUS_ZERO, MINUS_INF},
+        SpecialCase{"one_over_minus_infinity", quoziente, ONE, MINUS_INF, MINUS_ZERO},
+        // Of two not-a-numbers with the same significand, the positive one.
+        SpecialCase{"equal_not_a_numbers_give_the_positive", somma, 0xFFC00000, 0x7FC00000,
+                    0x7FC00000},
+        SpecialCase{"a_not_a_number_changes_sign", negated, 0x7FC00005, PLUS_ZERO, 0xFFC00005}),
+    casename<SpecialCase>);
 
 TEST(NumberText, WritesEveryNotANumberWithAMinusSign) {
     for (const float value : {NaN, -NaN, frombits(0x7FC01234), frombits(0xFF800001)}) {

@@ -10,14 +10,6 @@
 
 namespace {
 
-int count(const std::string &text, const std::string &what) {
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        ++n;
-    }
-    return n;
-}
-
 struct CheckCase {
     const char *name;
     std::string text;
@@ -142,7 +134,6 @@ TEST_P(RelationChoice, AcceptsOneToFourAndRefusesEverythingElse) {
         expected += REFUSED;
     }
     EXPECT_EQ(io.output(), expected);
-    EXPECT_EQ(count(io.output(), REFUSED), GetParam().refusals);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 //
 // DISEQUAZIONE_SEED replays the random triples of a run (each run prints its
 // seed); DISEQUAZIONE_TRIPLES sets how many (default a million).
+#include "bits.h"
 #include "esteso.h"
 #include "x87.h"
 
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -26,12 +26,6 @@ namespace {
 
 using x87::compare;
 using x87::x87_extended;
-
-float frombits(std::uint32_t value) {
-    float out;
-    std::memcpy(&out, &value, sizeof out);
-    return out;
-}
 
 class Differential : public testing::Test {
   protected:

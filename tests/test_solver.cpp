@@ -1,3 +1,4 @@
+#include "bits.h"
 #include "console.h"
 #include "esteso.h"
 #include "redirect.h"
@@ -7,7 +8,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -27,18 +27,6 @@ using esteso::somma;
 
 const float INF = std::numeric_limits<float>::infinity();
 const float NaN = std::numeric_limits<float>::quiet_NaN();
-
-std::uint32_t bits(float value) {
-    std::uint32_t out;
-    std::memcpy(&out, &value, sizeof out);
-    return out;
-}
-
-float frombits(std::uint32_t value) {
-    float out;
-    std::memcpy(&out, &value, sizeof out);
-    return out;
-}
 
 // The test name GoogleTest shows for a case of a table whose rows start
 // with a name; each table's PrintTo prints that name, not the row's bytes.

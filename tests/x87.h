@@ -4,21 +4,15 @@
 // 64 bits, as it starts on Linux: see x87_extended().
 #pragma once
 
+#include "bits.h"
 #include "esteso.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace x87 {
-
-inline std::uint32_t bits(float value) {
-    std::uint32_t out;
-    std::memcpy(&out, &value, sizeof out);
-    return out;
-}
 
 using esteso = long double;
 

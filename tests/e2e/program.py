@@ -7,8 +7,11 @@ standard output turns every LF into CR LF, as the Windows console's text mode
 does.
 """
 
+import functools
 import os
+import re
 import shlex
+import shutil
 import subprocess
 import tempfile
 import time
@@ -118,13 +121,52 @@ def read_back(file):
     return file.read()
 
 
-def run(stdin, timeout=RUN_TIMEOUT, **kwargs):
-    """Runs the program with `stdin` (bytes) through a pipe; returns the
-    completed process, its standard error in `stderr`, and the seconds it
-    took."""
+def run(stdin, timeout=RUN_TIMEOUT, program=None, **kwargs):
+    """Runs the program (or the command `program`) with `stdin` (bytes)
+    through a pipe; returns the completed process, its standard error in
+    `stderr`, and the seconds it took."""
     started = time.monotonic()
     with error_file() as errors:
-        done = subprocess.run(command(), input=stdin, stdout=subprocess.PIPE,
+        done = subprocess.run(program or command(), input=stdin, stdout=subprocess.PIPE,
                               stderr=errors, timeout=timeout, check=False, **kwargs)
         done.stderr = read_back(errors)
     return done, time.monotonic() - started
+
+
+@functools.lru_cache(maxsize=None)
+def can_trace():
+    """Whether the program's system calls can be seen with strace: a program
+    that runs by itself (not through an emulator), and strace installed and
+    allowed to trace here."""
+    if RUNNER or not shutil.which("strace"):
+        return False
+    return subprocess.run(["strace", "-qq", "-o", os.devnull, "true"], check=False,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+
+def traced(log, calls):
+    """The command that runs the program under strace, writing the system
+    calls named in `calls` (such as "read,write") to the file `log`."""
+    return ["strace", "-f", "-qq", "-o", log, "-e", "trace=" + calls] + command()
+
+
+# The calls a program makes to wait for a while.
+SLEEPS = "nanosleep,clock_nanosleep"
+
+
+def sleeps(log):
+    """The sleep calls in a log written by traced() with SLEEPS."""
+    with open(log, encoding="latin-1") as lines:
+        return [line for line in lines if re.search(r"\b(clock_)?nanosleep\(", line)]
+
+
+def calls(log):
+    """The reads and writes in a log written by traced(), in order, as
+    (name, descriptor, result)."""
+    found = []
+    with open(log, encoding="latin-1") as lines:
+        for line in lines:
+            call = re.match(r"\d+ +(read|write)\((\d+),.*\) += (-?\d+)", line)
+            if call:
+                found.append((call[1], int(call[2]), int(call[3])))
+    return found

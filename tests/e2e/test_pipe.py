@@ -1,11 +1,14 @@
 """The program driven through a pipe, as scripts and batch checks drive it:
 every byte of its output is compared."""
 
+import os
 import subprocess
+import tempfile
 import time
 import unittest
 
-from program import EMPTY_SET, RUN_TIMEOUT, RUNNER, Texts, command, on_screen, run
+from program import (EMPTY_SET, RUN_TIMEOUT, SLEEPS, Texts, can_trace, command, on_screen, run,
+                     sleeps, traced)
 
 T = Texts(terminal=False)
 
@@ -15,31 +18,41 @@ def roots(first, second):
 
 
 class PipeRun(unittest.TestCase):
-    def assertRun(self, stdin, expected, status=0):
-        done, seconds = run(stdin)
+    def assertRun(self, stdin, expected, status=0, program=None):
+        done, seconds = run(stdin, program=program)
         self.assertEqual(done.stdout, on_screen(expected),
                          f"status {done.returncode}, standard error {done.stderr!r}")
         self.assertEqual(done.returncode, status)
         self.assertEqual(done.stderr, b"")
         return seconds
 
-
-class Calculations(PipeRun):
-    def test_one_calculation_then_end_screen_with_no_pause(self):
-        # Through a pipe nobody sees the end screen: the program does not
-        # keep it up for 2.5 s as it does on a screen. An emulator (Wine,
-        # qemu) takes its own time to start, measured on a run that only
-        # prints the version.
+    def assertRunWithoutPause(self, stdin, expected, status=0):
+        """As assertRun, and the program never waits: through a pipe nobody
+        sees the end screen, which it keeps up for 2.5 s on a screen. Seen
+        with strace where it can be: no sleep call. Otherwise timed, against
+        a run that only prints the version (an emulator, Wine or qemu, takes
+        its own time to start), with room to spare below the pause."""
+        if can_trace():
+            with tempfile.TemporaryDirectory() as folder:
+                log = os.path.join(folder, "trace")
+                self.assertRun(stdin, expected, status, program=traced(log, SLEEPS))
+                self.assertEqual(sleeps(log), [])
+            return
         started = time.monotonic()
         subprocess.run(command() + ["--version"], stdout=subprocess.DEVNULL, check=True,
                        timeout=RUN_TIMEOUT)
-        startup = time.monotonic() - started if RUNNER else 0.0
-        seconds = self.assertRun(
+        startup = time.monotonic() - started
+        seconds = self.assertRun(stdin, expected, status)
+        self.assertLess(seconds, startup + 2.0)
+
+
+class Calculations(PipeRun):
+    def test_one_calculation_then_end_screen_with_no_pause(self):
+        self.assertRunWithoutPause(
             b"2\n3\n-5\n1n",
             T.calculation("2x^2 +3x -5 > 0",
                           roots(" x < -2.5 V x > 1", "S = (-oo ; -2.5) U (1 ; +oo)"))
             + T.end())
-        self.assertLess(seconds, startup + 1.0)
 
     def test_s_and_S_start_again_and_any_other_key_ends(self):
         expected = (
@@ -144,10 +157,9 @@ class RelationMenu(PipeRun):
 
 class EndOfInput(PipeRun):
     def test_input_ending_before_the_relation_ends_with_status_1_promptly(self):
-        seconds = self.assertRun(
+        self.assertRunWithoutPause(
             b"1\n2\n",
             T.header() + T.coefficients() + T.header() + T.menu() + T.end(), status=1)
-        self.assertLess(seconds, 6)
 
     def test_no_input_at_all(self):
         self.assertRun(b"", T.header() + T.coefficients() + T.header() + T.menu() + T.end(),

@@ -11,7 +11,8 @@ import threading
 import time
 import unittest
 
-from program import RUN_TIMEOUT, WINDOWS, Texts, command, error_file, on_screen, read_back
+from program import (RUN_TIMEOUT, WINDOWS, Texts, calls, can_trace, command, error_file, on_screen,
+                     read_back, traced)
 
 T = Texts(terminal=False)
 ONE_CALCULATION = b"2\n3\n-5\n1n"
@@ -94,22 +95,33 @@ class OutputGoesAway(unittest.TestCase):
     def test_endless_input_stops_at_the_first_failed_write(self):
         # trap '' PIPE; yes x | disequazione | head -c 100: every line is
         # refused and asked again, for ever, unless the program stops when
-        # its reader has gone.
-        with subprocess.Popen(["yes", "x"], stdout=subprocess.PIPE) as endless, \
-                error_file() as errors, \
-                subprocess.Popen(command(), stdin=endless.stdout, stdout=subprocess.PIPE,
-                                 stderr=errors, restore_signals=False) as process:
-            endless.stdout.close()
-            first = process.stdout.read(100)
-            process.stdout.close()
-            gone = time.monotonic()
-            status = finish(process)
-            took = time.monotonic() - gone
-            endless.kill()
-            self.assertEqual(first, on_screen(T.header())[:100])
-            self.assertEqual(status, 1)
-            self.assertLess(took, 1.0)
-            assert_write_failure(self, read_back(errors), NO_READER)
+        # its reader has gone. Where strace can see it, nothing is read or
+        # written after the first write that fails; elsewhere the program
+        # must at least end well within the time a run is allowed.
+        with tempfile.TemporaryDirectory() as folder:
+            log = os.path.join(folder, "trace")
+            program = traced(log, "read,write") if can_trace() else command()
+            with subprocess.Popen(["yes", "x"], stdout=subprocess.PIPE) as endless, \
+                    error_file() as errors, \
+                    subprocess.Popen(program, stdin=endless.stdout, stdout=subprocess.PIPE,
+                                     stderr=errors, restore_signals=False) as process:
+                endless.stdout.close()
+                first = process.stdout.read(100)
+                process.stdout.close()
+                gone = time.monotonic()
+                status = finish(process)
+                took = time.monotonic() - gone
+                endless.kill()
+                self.assertEqual(first, on_screen(T.header())[:100])
+                self.assertEqual(status, 1)
+                assert_write_failure(self, read_back(errors), NO_READER)
+            if not can_trace():
+                self.assertLess(took, RUN_TIMEOUT / 2)
+                return
+            seen = [call for call in calls(log) if call[:2] in (("read", 0), ("write", 1))]
+            failed = [at for at, call in enumerate(seen) if call[0] == "write" and call[2] < 0]
+            self.assertTrue(failed, "no write failed")
+            self.assertEqual(seen[failed[0] + 1:], [])
 
 
 class InputThatWaits(unittest.TestCase):

@@ -5,8 +5,8 @@ with escape sequences: the attribute SetConsoleTextAttribute sets becomes a
 colour sequence ahead of the characters drawn in it, a tab becomes blanks up
 to the next tab stop, and a cleared screen is drawn again. How it moves the
 cursor about to do so is its own business, so the tests follow its output
-with a small terminal of their own and compare what the screen shows, cell
-by cell: each character and the colour it was drawn in.
+with a terminal emulator, pyte, and compare what the screen shows, cell by
+cell: each character and the colour it was drawn in.
 
 Keys typed into the terminal reach the program through _getch(), an arrow
 key as two codes. Wine waits a while before it reads the terminal, and its
@@ -14,9 +14,13 @@ first start is slow, so the waits here are long, and all of them bounded.
 """
 
 import os
-import re
 import termios
 import unittest
+
+try:
+    import pyte
+except ImportError:  # the tests fail and say what to install
+    pyte = None
 
 from program import BRIGHT_BLUE, CYAN, GREY, RED, RUNNER, WINDOWS, YELLOW, Texts
 from terminal import Terminal
@@ -44,90 +48,45 @@ class WineTexts(Texts):
 W = WineTexts()
 REFUSED = W.REFUSED.strip()
 
-TOKEN = re.compile(r"\x1b\[([0-9;?]*)([@-~])"  # a control sequence
-                   r"|\x1b\][^\x07\x1b]*(?:\x07|\x1b\\)"  # an operating system command
-                   r"|\x1b[^\[\]]"  # another escape
-                   r"|([^\x00-\x1f\x1b\x7f]+)"  # characters to draw
-                   r"|([\x00-\x1f\x7f])")  # a control character
+COLUMNS, LINES = 100, 40
 
 
-class Screen:
-    """Just enough of a terminal to see what is drawn on it: the character in
-    each cell and its colour (the number of the last colour sequence, None for
-    the default). The screen never scrolls: the program's screens are short."""
+class ColourScreen(pyte.Screen if pyte else object):
+    """pyte's screen, with each character's colour kept as its SGR number
+    (None for the default): pyte names a bright colour as the plain one."""
 
-    def __init__(self, data=b""):
-        self.cells = {}
-        self.row = self.column = 0
+    def __init__(self):
+        super().__init__(COLUMNS, LINES)
+        self.set_mode(pyte.modes.LNM)  # the terminal turns LF into CR LF
         self.colour = None
-        self.feed(data)
 
-    def feed(self, data):
-        for match in TOKEN.finditer(data.decode("utf-8", "replace")):
-            parameters, final, characters, control = match.groups()
-            if final is not None:
-                self._sequence(parameters, final)
-            elif characters is not None:
-                for character in characters:
-                    self.cells[self.row, self.column] = (character, self.colour)
-                    self.column += 1
-            elif control == "\r":
-                self.column = 0
-            elif control == "\n":  # the terminal turns it into CR LF
-                self.row += 1
-                self.column = 0
-            elif control == "\b":
-                self.column = max(self.column - 1, 0)
-            elif control == "\t":
-                self.column = self.column // 8 * 8 + 8
-        return self
+    def select_graphic_rendition(self, *attrs, **kwargs):
+        super().select_graphic_rendition(*attrs, **kwargs)
+        if kwargs.get("private"):
+            return
+        for number in attrs or (0,):
+            if number in (0, 39):
+                self.colour = None
+            elif 30 <= number <= 37 or 90 <= number <= 97:
+                self.colour = number
+        self.cursor.attrs = self.cursor.attrs._replace(fg=self.colour)
 
-    def _sequence(self, parameters, final):
-        if parameters.startswith("?"):
-            return  # a private mode, such as the cursor shown or hidden
-        numbers = [int(number or 0) for number in parameters.split(";")] if parameters else []
-        first = numbers[0] if numbers else 0
-        if final in "Hf":
-            self.row = max(first, 1) - 1
-            self.column = max(numbers[1] if len(numbers) > 1 else 1, 1) - 1
-        elif final == "A":
-            self.row = max(self.row - max(first, 1), 0)
-        elif final == "B":
-            self.row += max(first, 1)
-        elif final == "C":
-            self.column += max(first, 1)
-        elif final == "D":
-            self.column = max(self.column - max(first, 1), 0)
-        elif final == "G":
-            self.column = max(first, 1) - 1
-        elif final == "J":
-            self._erase(lambda row, column: first >= 2 or (first == 0) == (
-                (row, column) >= (self.row, self.column)))
-        elif final == "K":
-            self._erase(lambda row, column: row == self.row and (first == 2 or (first == 0) == (
-                column >= self.column)))
-        elif final == "m":
-            for number in numbers or [0]:
-                if number in (0, 39):
-                    self.colour = None
-                elif 30 <= number <= 37 or 90 <= number <= 97:
-                    self.colour = number
 
-    def _erase(self, erased):
-        self.cells = {cell: value for cell, value in self.cells.items() if not erased(*cell)}
-
-    def rows(self):
-        """Each row up to its last character, as its text and, under it, the
-        colour of each character (a blank shows no colour)."""
-        drawn = [cell for cell, (character, _) in self.cells.items() if character != " "]
-        shown = []
-        for row in range(max((row for row, _ in drawn), default=-1) + 1):
-            width = max((column + 1 for r, column in drawn if r == row), default=0)
-            cells = [self.cells.get((row, column), (" ", None)) for column in range(width)]
-            text = "".join(character for character, _ in cells)
-            colours = " ".join("" if character == " " else str(colour) for character, colour in cells)
-            shown.append((text, colours))
-        return shown
+def rows(data):
+    """The screen a terminal shows after `data`: each row up to its last
+    character, as its text and, under it, the colour of each character (a
+    blank shows no colour)."""
+    screen = ColourScreen()
+    pyte.ByteStream(screen).feed(data)
+    shown = []
+    for row in range(screen.lines):
+        cells = [screen.buffer[row][column] for column in range(screen.columns)]
+        text = "".join(cell.data for cell in cells).rstrip()
+        colours = " ".join("" if cell.data == " " else str(cell.fg) for cell in cells[:len(text)])
+        shown.append((text, colours))
+    while shown and not shown[-1][0]:
+        shown.pop()
+    return shown
 
 
 def reads_keys(modes):
@@ -138,9 +97,13 @@ def reads_keys(modes):
 
 @unittest.skipUnless(WINDOWS and RUNNER, "for the Windows program run through Wine")
 class Console(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if pyte is None:
+            raise AssertionError("these tests draw the screen with pyte: apt-get install python3-pyte")
     def assertShows(self, terminal, expected):
         """The terminal shows what a terminal fed `expected` would show."""
-        self.assertEqual(Screen(terminal.output).rows(), Screen(expected).rows())
+        self.assertEqual(rows(terminal.output), rows(expected))
 
     def to_the_menu(self, terminal, coefficients=(b"2", b"3", b"-5")):
         """Types the coefficients (2, 3 and -5 unless given), each once its

@@ -147,7 +147,11 @@ def can_trace():
 def traced(log, calls):
     """The command that runs the program under strace, writing the system
     calls named in `calls` (such as "read,write") to the file `log`."""
-    return ["strace", "-f", "-qq", "-o", log, "-e", "trace=" + calls] + command()
+    # LeakSanitizer, in a build with AddressSanitizer, stops the program when
+    # it finds a tracer; the other checks go on.
+    sanitizer = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return (["strace", "-f", "-qq", "-o", log, "-e", "trace=" + calls,
+             "-E", "ASAN_OPTIONS=" + sanitizer] + command())
 
 
 # The calls a program makes to wait for a while.

@@ -12,6 +12,9 @@ import sys
 import tempfile
 import unittest
 
+# The script runs on the build machine: the native build's tests cover it,
+# and a cross build's, whose programs run in an emulator, leave it alone.
+CROSS_BUILD = bool(os.environ.get("DISEQUAZIONE_RUNNER"))
 DEPS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "deps")
 BASH = shutil.which("bash") or "/bin/bash"
 
@@ -185,6 +188,7 @@ def installs(*packages):
             ("apt-get", "install", True, "noninteractive", sorted(packages))]
 
 
+@unittest.skipIf(CROSS_BUILD, "a cross build")
 class ChoiceOfPackages(unittest.TestCase):
     # The uses asked for, what the machine lacks, and what must be installed.
     CASES = [
@@ -224,6 +228,7 @@ class ChoiceOfPackages(unittest.TestCase):
         self.assertEqual(machine.changes(), installs("g++"))
 
 
+@unittest.skipIf(CROSS_BUILD, "a cross build")
 class CompleteMachine(unittest.TestCase):
     def test_changes_nothing_and_says_so(self):
         for use in ["run", "test", "windows", "arm64", "package", "reproducible", "lint", "fuzz",
@@ -244,6 +249,7 @@ class CompleteMachine(unittest.TestCase):
         self.assertEqual(len(machine.changes()), 3)
 
 
+@unittest.skipIf(CROSS_BUILD, "a cross build")
 class HowItInstalls(unittest.TestCase):
     def test_through_sudo_when_not_root(self):
         machine = Machine(self, absent=["python3-pyte"], uid=1000)

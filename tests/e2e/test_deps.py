@@ -49,6 +49,9 @@ while "=" in arguments[0]:
 path = os.path.join(HERE, arguments[0])
 os.execve(path, [path] + arguments[1:], environment)
 ''',
+    "sleep": r'''
+assert sys.argv[1:] == ["10"], sys.argv
+''',
     "dpkg": r'''
 arguments = sys.argv[1:]
 if arguments == ["--print-architecture"]:
@@ -113,6 +116,10 @@ arguments = [a for a in sys.argv[1:] if a not in ("-o", "DPkg::Lock::Timeout=600
 if not root:
     sys.exit("E: Could not open lock file - open (13: Permission denied)")
 if arguments == ["update"]:
+    if machine["update_fails"]:
+        machine["update_fails"] -= 1
+        save()
+        sys.exit("E: " + machine["update_error"])
     sys.exit(0)
 assert arguments[:3] == ["install", "-y", "--no-install-recommends"], sys.argv
 if machine.get("install_fails"):
@@ -130,7 +137,8 @@ save()
 class Machine:
     """A directory of stand-ins, the only one on PATH."""
 
-    def __init__(self, test, absent=(), uid=0, sudo=True, foreign=("arm64",), install_fails=False):
+    def __init__(self, test, absent=(), uid=0, sudo=True, foreign=("arm64",), install_fails=False,
+                 update_fails=0, update_error=""):
         self.directory = tempfile.mkdtemp(prefix="deps-")
         test.addCleanup(shutil.rmtree, self.directory)
         if isinstance(absent, dict):
@@ -138,7 +146,8 @@ class Machine:
         else:
             absent = {name: "never" for name in absent}
         self.machine = {"native": "amd64", "foreign": list(foreign), "absent": absent,
-                        "uid": uid, "install_fails": install_fails}
+                        "uid": uid, "install_fails": install_fails,
+                        "update_fails": update_fails, "update_error": update_error}
         self.write("machine.json", json.dumps(self.machine))
         self.write("calls.json", "")
         for name, body in STAND_INS.items():
@@ -284,6 +293,26 @@ class HowItInstalls(unittest.TestCase):
         done = machine.run("run")
         self.assertEqual(done.returncode, 1)
         self.assertIn("apt-get install -y --no-install-recommends cmake\n", done.stderr)
+
+    def test_waits_while_another_apt_get_holds_the_package_lists(self):
+        locked = "Could not get lock /var/lib/apt/lists/lock. It is held by process 4242 (apt-get)"
+        machine = Machine(self, absent=["cmake"], update_fails=2, update_error=locked)
+        done = machine.run("run")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual([call[0] for call in machine.calls()].count("sleep"), 2)
+        self.assertEqual(machine.changes(), installs("cmake")[:1] * 3 + installs("cmake")[1:])
+        self.assertIn(locked, done.stderr)
+
+    def test_a_failed_update_fails_at_once_and_prints_the_command(self):
+        machine = Machine(self, absent=["cmake"], update_fails=1,
+                          update_error="Failed to fetch http://deb.example/dists/bookworm/InRelease")
+        done = machine.run("run")
+        self.assertEqual(done.returncode, 1)
+        self.assertNotIn("sleep", [call[0] for call in machine.calls()])
+        self.assertEqual(machine.changes(), installs("cmake")[:1])
+        self.assertIn("Failed to fetch", done.stderr)
+        self.assertIn("apt-get update && apt-get install -y --no-install-recommends cmake\n",
+                      done.stderr)
 
     def test_an_unknown_use_installs_nothing(self):
         machine = Machine(self, absent=["cmake"])

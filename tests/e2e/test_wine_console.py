@@ -172,6 +172,20 @@ class Console(unittest.TestCase):
             self.assertEndsWithStatus0(terminal)
             self.assertShows(terminal, W.end())
 
+    def test_enter_at_the_question_is_no_answer(self):
+        # 1 and Enter at the menu: the Enter does not answer the question,
+        # which waits for a key.
+        with Terminal() as terminal:
+            self.to_the_menu(terminal)
+            terminal.type(b"1\r")
+            terminal.expect(W.QUESTION.strip(), timeout=WAIT)
+            terminal.settle(5.0)
+            self.assertNotIn(b"PROGRAMMA TERMINATO", terminal.output)
+            self.assertEqual(os.waitpid(terminal.pid, os.WNOHANG), (0, 0))
+            terminal.type(b"n")
+            terminal.expect(b"PROGRAMMA TERMINATO", timeout=WAIT)
+            self.assertEndsWithStatus0(terminal)
+
     def test_empty_set_shows_as_o_with_a_stroke(self):
         # Written as a wide character, so it shows whatever the console's
         # code page; through a pipe it stays the byte 0x9D.

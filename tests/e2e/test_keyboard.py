@@ -475,7 +475,7 @@ class JobControl(unittest.TestCase):
             self.assertIn(b"Disequazione = 2x^2 +3x -5 > 0", terminal.output)
 
     def test_at_the_question_the_whole_screen_comes_back(self):
-        solution = b"\n\n\t x < -2.5 V x > 1\n\n\tS = (-oo ; -2.5) U (1 ; +oo)\n"
+        solution = b"\n\n\t x < -1 V x > -0.5\n\n\tS = (-oo ; -1) U (-0.5 ; +oo)\n"
         with Terminal(job_control=True) as terminal:
             terminal.expect(shown(T.prompt("a")))
             for line, letter in ((b"2", "b"), (b"3", "c")):
@@ -483,7 +483,7 @@ class JobControl(unittest.TestCase):
                 terminal.expect(shown(T.prompt(letter)))
             finish_calculation(terminal, relation=b"1", answer=b"")
             self.stop_and_continue(terminal)
-            self.assertShowsAgain(terminal, T.header() + T.inequality("2x^2 +3x -5 > 0") + solution
+            self.assertShowsAgain(terminal, T.header() + T.inequality("2x^2 +3x +1 > 0") + solution
                                   + T.QUESTION)
             terminal.wait_for_modes(key_mode)
             terminal.type(b"s")

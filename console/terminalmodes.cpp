@@ -24,7 +24,7 @@ volatile sig_atomic_t in_line_mode = 0;
 // The flag is up for as long as the modes may differ from the starting ones,
 // so that a fatal signal at any point puts the starting ones back.
 bool key_mode_on() {
-    termios now{};
+    termios now{}; // only to learn that the terminal is still there
     if (tcgetattr(STDIN_FILENO, &now) != 0) {
         return false;
     }

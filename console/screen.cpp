@@ -19,7 +19,7 @@ namespace {
 
 // Past this size the copy keeps only its end, from a line start, with the
 // colour in force there: what the window can show of a screen that long.
-constexpr std::size_t COPY_MAX = 64 * 1024;
+constexpr std::size_t COPY_MAX = std::size_t{64} * 1024;
 
 // Passes every byte to the stream buffer std::cout had, unbuffered as that
 // one is, keeping a copy.
@@ -72,7 +72,7 @@ class copying_buffer : public std::streambuf {
         }
         std::string kept = CLEAR;
         kept += last_colour(cut);
-        kept.append(copy_, cut, std::string::npos);
+        kept.append(copy_, cut);
         copy_ = std::move(kept);
     }
 

@@ -474,6 +474,28 @@ class JobControl(unittest.TestCase):
             self.assertEqual(os.waitstatus_to_exitcode(terminal.jobs.ended()), 0)
             self.assertIn(b"Disequazione = 2x^2 +3x -5 > 0", terminal.output)
 
+    def test_a_screen_longer_than_the_window_comes_back_as_it_was(self):
+        # Two thousand refused keys, far more than the window shows: after fg
+        # the window shows what it showed before Ctrl-Z.
+        keys = 2000
+        with Terminal(job_control=True) as terminal:
+            terminal.expect(shown(T.prompt("a")))
+            terminal.type(b"1" + ENTER + b"2" + ENTER + b"3" + ENTER)
+            terminal.expect(shown(T.menu()))
+            terminal.wait_for_modes(key_mode)
+            terminal.paste(b"9" * keys)
+            deadline = time.monotonic() + 30
+            while terminal.settle(0.1).count(shown(T.REFUSED)) < keys:
+                self.assertLess(time.monotonic(), deadline, "the refused keys were not all answered")
+            before = screen_of(terminal.output)
+            self.stop_and_continue(terminal)
+            after = wait_for_screen(terminal, lambda s: rows(s) == rows(before))
+            self.assertEqual((after.cursor.y, after.cursor.x), (before.cursor.y, before.cursor.x))
+            terminal.type(b"2")
+            terminal.expect(shown(T.QUESTION))
+            terminal.type(b"n")
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.jobs.ended()), 0)
+
     def test_at_the_question_the_whole_screen_comes_back(self):
         solution = b"\n\n\t x < -1 V x > -0.5\n\n\tS = (-oo ; -1) U (-0.5 ; +oo)\n"
         with Terminal(job_control=True) as terminal:

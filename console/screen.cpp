@@ -99,8 +99,11 @@ copying_buffer *screen = nullptr;
 } // namespace
 
 void record_screens() {
-    static copying_buffer buffer(std::cout.rdbuf());
-    screen = &buffer;
+    if (screen == nullptr) {
+        // Never destroyed: at exit std::cout is flushed through it after
+        // every static object has gone.
+        screen = new copying_buffer(std::cout.rdbuf());
+    }
     std::cout.rdbuf(screen);
 }
 

@@ -111,10 +111,12 @@ bool wait_for_input(int wait_ms) {
         pollfd fd{STDIN_FILENO, POLLIN, 0};
         const int ready = poll(&fd, 1, wait_ms);
         if (ready < 0 && errno == EINTR) {
-            if (wait_ms < 0) {
+            // A key sequence is cut short by a stop and continue, not by a
+            // window resized meanwhile.
+            if (wait_ms < 0 || continued == 0) {
                 continue;
             }
-            return false; // a key sequence cut short by a signal
+            return false;
         }
         return ready != 0; // an error is left for the read to report
     }

@@ -63,6 +63,15 @@ int consolekey();
 // it, when standard output is a console.
 void consolepause(unsigned milliseconds);
 
+// After the end screen and its pause: on a terminal or the console, the
+// colours it had before the program (the cursor on a new line, so that what
+// comes next starts on a line of its own); nothing through a pipe.
+void consoleend();
+
+// True when keys are typed at a keyboard (standard input is a terminal or
+// the console); false when they are the bytes of a pipe or a file.
+bool consolekeyboard();
+
 // Shows everything written so far. When that fails (a full disk, a closed
 // output, a reader gone), the program puts the console back, says why on
 // standard error and ends with status 1: nothing after a lost answer could

@@ -5,11 +5,15 @@
 //   ESC [ 3x m, ESC [ 9x m   foreground colour x (ANSI red 1, green 2, blue 4);
 //                            the 90s are the bright colours. The background is
 //                            left to the terminal.
-//   ESC [ 0 m                the terminal's own colours again: when a signal
-//                            ends the program, and while it is stopped (Ctrl-Z)
+//   ESC [ 39 m               the terminal's own foreground: the console's light
+//                            grey 7 is its default text colour, and the
+//                            terminal's own reads on a light background too
+//   ESC [ 0 m                the terminal's own colours again: at the end, when
+//                            a signal ends the program, and while it is
+//                            stopped (Ctrl-Z)
 //   ESC [ H                  cursor to the top-left corner
-//   ESC [ 2 J                erase the visible screen
-//   ESC [ 3 J                erase the scrollback, so the screen starts afresh
+//   ESC [ 2 J                erase the visible screen; the scrollback, the
+//                            user's own, is kept
 //
 // When standard output is not a terminal none of these is written. When
 // NO_COLOR is set to something, no colour is written (the screen is still
@@ -19,13 +23,15 @@
 // instead, and the first write that fails ends the program.
 //
 // The rest lives apart: the terminal's modes in terminalmodes.cpp, signals in
-// signals.cpp, reading bytes and keys in rawinput.cpp and the line editor in
-// lineeditor.cpp.
+// signals.cpp, reading bytes and keys in rawinput.cpp, the line editor in
+// lineeditor.cpp and the copy of the screen, drawn again after a stop, in
+// screen.cpp.
 #include "console.h"
 #include "failure.h"
 #include "lineeditor.h"
 #include "pipedkey.h"
 #include "rawinput.h"
+#include "screen.h"
 #include "signals.h"
 #include "state.h"
 
@@ -58,6 +64,9 @@ namespace {
 // The SGR number of a console colour: console bits blue 1, green 2, red 4,
 // intensity 8; ANSI colours red 1, green 2, blue 4.
 int sgr_number(ConsoleColour colour) {
+    if (colour == COLOUR_LIGHT_GREY) {
+        return 39; // the terminal's own foreground
+    }
     const int ansi = ((colour & CONSOLE_RED) ? 1 : 0) | ((colour & CONSOLE_GREEN) ? 2 : 0) |
                      ((colour & CONSOLE_BLUE) ? 4 : 0);
     return ((colour & CONSOLE_INTENSITY) ? 90 : 30) + ansi;
@@ -83,6 +92,9 @@ void consolestart() {
         (void)std::atexit(restore_terminal);
         install_signals();
     }
+    if (clearing) {
+        record_screens();
+    }
     if (editing) {
         start_editing();
     }
@@ -102,15 +114,16 @@ void consolecolour(ConsoleHandle handle, ConsoleColour colour) {
 
 void consoleclear() {
     if (clearing) {
-        std::cout << "\x1b[H\x1b[2J\x1b[3J";
+        screen_cleared();
+        std::cout << "\x1b[H\x1b[2J";
     }
 }
 
 std::streambuf &consoleinput(const char *riga) {
-    key_mode_off();
     if (editing) {
-        return edit_line(riga);
+        return edit_line(riga); // switches straight from key mode, echo never on
     }
+    key_mode_off();
     consoleflush();
     return *std::cin.rdbuf();
 }
@@ -137,6 +150,21 @@ void consolepause(unsigned milliseconds) {
                   static_cast<long>(milliseconds % 1000) * 1000000L};
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {
     }
+}
+
+void consoleend() {
+    if (colours) {
+        std::cout << "\x1b[0m";
+        current_colour = 0;
+    }
+    if (output_is_terminal) {
+        std::cout << '\n'; // the shell's prompt on a line of its own
+    }
+    consoleflush();
+}
+
+bool consolekeyboard() {
+    return input_is_terminal;
 }
 
 void consoleflush() {

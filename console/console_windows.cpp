@@ -15,6 +15,10 @@
 // is simply the next byte of standard input, taken from the same buffer as
 // the line reads. Standard output keeps the C library's text mode, so every
 // line ends CR LF, as Windows programs write them.
+//
+// At a clean end the console gets back the attributes it had at start, and
+// the cursor goes to a new line: the command line that started the program
+// goes on in its own colours, on a line of its own.
 #include "console.h"
 #include "failure.h"
 #include "pipedkey.h"
@@ -43,6 +47,8 @@ namespace {
 
 bool outputisconsole = false;
 bool inputisconsole = false;
+// The console's attributes when the program started, given back at its end.
+WORD startattributes = COLOUR_LIGHT_GREY;
 
 // The size of standard output's buffer: enough for a whole screen, which is
 // written in one go at the next wait.
@@ -57,6 +63,10 @@ bool isconsole(HANDLE handle) {
 
 void consolestart() {
     outputisconsole = isconsole(GetStdHandle(STD_OUTPUT_HANDLE));
+    CONSOLE_SCREEN_BUFFER_INFO screen;
+    if (outputisconsole && GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &screen)) {
+        startattributes = screen.wAttributes;
+    }
     HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     inputisconsole = isconsole(input);
     // With no standard input at all (closed by the parent) there is no mode
@@ -118,6 +128,20 @@ void consolepause(unsigned milliseconds) {
     if (outputisconsole) { // nobody is looking at a screen otherwise
         Sleep(milliseconds);
     }
+}
+
+void consoleend() {
+    if (!outputisconsole) {
+        return;
+    }
+    std::cout.flush();
+    SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), startattributes);
+    std::cout << '\n'; // the prompt of the command line on a line of its own
+    consoleflush();
+}
+
+bool consolekeyboard() {
+    return inputisconsole;
 }
 
 void consoleflush() {

@@ -38,30 +38,53 @@ std::stringbuf &edited_line() {
     return line;
 }
 
-// Readline's own preparation of the terminal, and its undoing, with the
-// program's record of which modes are in force kept alongside.
+// Readline has set its modes once: they are known, in line_modes.
+bool prepared = false;
+
+// Readline's preparation of the terminal, with the program's record of which
+// modes are in force kept alongside. Readline prepares the terminal once,
+// from the starting modes: it learns from them whether to echo, and would
+// not if it found key mode's. Every later line switches straight to its
+// modes, so echo never comes on between a key and a line.
 void prepare_for_editing(int meta) {
     const stops_held held;
     in_line_mode = 1;
-    rl_prep_terminal(meta);
-    (void)tcgetattr(STDIN_FILENO, &line_modes);
+    if (prepared) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &line_modes);
+    } else {
+        if (in_key_mode != 0) {
+            tcsetattr(STDIN_FILENO, TCSANOW, &start_modes);
+        }
+        rl_prep_terminal(meta);
+        (void)tcgetattr(STDIN_FILENO, &line_modes);
+        prepared = true;
+    }
+    in_key_mode = 0;
 }
 
-void end_editing() {
-    const stops_held held;
-    rl_deprep_terminal();
-    in_line_mode = 0;
-}
+// Readline's undoing of its modes: they stay, without echo, until the next
+// key or line, so that nothing typed ahead is echoed by the terminal. The
+// starting modes come back at exit, on a signal, or for a line read without
+// the editor.
+void end_editing() {}
 
-// Readline's byte source: waits like every other read, and redraws the line
-// once the program is continued after a stop.
+// Readline's byte source: waits like every other read; once the program is
+// continued after a stop, draws the prompt and the line again on a line of
+// their own, with the cursor where it was; when the window changes size,
+// lays the line out again at once.
 int editing_byte(FILE * /*stream*/) {
     for (;;) {
         if (continued != 0) {
             continued = 0;
+            resized = 0;
+            rl_reset_screen_size();
+            (void)std::fputc('\r', rl_outstream);
             rl_forced_update_display();
+        } else if (resized != 0) {
+            resized = 0;
+            rl_resize_terminal();
         }
-        if (!wait_for_input(-1)) {
+        if (!wait_for_input_or_wake()) {
             continue;
         }
         const int byte = ready_byte();
@@ -139,6 +162,9 @@ std::streambuf &edit_line(const char *riga) {
     // write to the terminal that fails puts the modes back.
     prepare_for_editing(1);
     consoleflush();
+    // The prompt has just been written, in the window as it is now.
+    continued = 0;
+    resized = 0;
     rl_reset_screen_size(); // the window may have changed since the last line
     rl_already_prompted = 1;
     char *line = readline(visible_prompt(riga).c_str());

@@ -10,9 +10,11 @@
 
 #include "console.h"
 #include "keys.h"
+#include "screen.h"
 #include "state.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 
 #include <poll.h>
@@ -69,6 +71,8 @@ class input_buffer : public std::streambuf {
 };
 
 // The next byte from the terminal within wait_ms (for ever if negative).
+// Waiting for a key, after a stop and continue the whole screen is drawn
+// again at once; a new window size matters only to the next line edited.
 int terminal_byte(int wait_ms) {
     if (pending_byte >= 0) {
         const int byte = pending_byte;
@@ -76,7 +80,16 @@ int terminal_byte(int wait_ms) {
         return byte;
     }
     for (;;) {
-        if (!wait_for_input(wait_ms)) {
+        if (wait_ms < 0) {
+            if (!wait_for_input_or_wake()) {
+                resized = 0;
+                if (continued != 0) {
+                    continued = 0;
+                    redraw_screen();
+                }
+                continue;
+            }
+        } else if (!wait_for_input(wait_ms)) {
             return KEYBYTE_TIMEOUT;
         }
         const int byte = ready_byte();
@@ -98,13 +111,37 @@ bool wait_for_input(int wait_ms) {
         pollfd fd{STDIN_FILENO, POLLIN, 0};
         const int ready = poll(&fd, 1, wait_ms);
         if (ready < 0 && errno == EINTR) {
-            if (wait_ms < 0) {
+            // A key sequence is cut short by a stop and continue, not by a
+            // window resized meanwhile.
+            if (wait_ms < 0 || continued == 0) {
                 continue;
             }
-            return false; // a key sequence cut short by a signal
+            return false;
         }
         return ready != 0; // an error is left for the read to report
     }
+}
+
+bool wait_for_input_or_wake() {
+    // The signals that wake the wait are held while the flags are looked at,
+    // and let in by ppoll itself: one that came between the look and the
+    // wait would otherwise be seen only after the next key.
+    sigset_t wakers;
+    sigset_t old;
+    sigemptyset(&wakers);
+    sigaddset(&wakers, SIGTSTP);
+    sigaddset(&wakers, SIGWINCH);
+    sigprocmask(SIG_BLOCK, &wakers, &old);
+    bool ready = false;
+    while (continued == 0 && resized == 0) {
+        pollfd fd{STDIN_FILENO, POLLIN, 0};
+        if (ppoll(&fd, 1, nullptr, &old) >= 0 || errno != EINTR) {
+            ready = true; // an error is left for the read to report
+            break;
+        }
+    }
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    return ready;
 }
 
 int ready_byte() {

@@ -13,6 +13,12 @@ std::streambuf &standard_input();
 // by (for ever if negative). False on a timeout.
 bool wait_for_input(int wait_ms);
 
+// Waits for ever until standard input has something to read (true), or
+// until the program has been continued after a stop or the window resized
+// (false; see `continued` and `resized`). A signal that comes just before
+// the wait still ends it.
+bool wait_for_input_or_wake();
+
 // Given by ready_byte() when the read must be tried again.
 constexpr int TRY_AGAIN = -3;
 

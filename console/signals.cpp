@@ -5,6 +5,11 @@
 // async-signal-safe (write, tcsetattr, sigaction, sigprocmask, raise), and
 // the state they read is sig_atomic_t or set once before they are installed.
 // No other file installs a handler.
+//
+// The signals of a fault in the program (SIGSEGV, SIGBUS, SIGFPE, SIGILL)
+// are handled like the others, on a stack of their own so that a stack
+// overflow can be handled too; once the terminal is back, the signal's
+// default action ends the program, with its core dump.
 #include "signals.h"
 
 #include "state.h"
@@ -22,8 +27,13 @@ namespace {
 // The signals that end the program unless it catches them: each puts the
 // terminal back and then ends the program by the same signal. SIGTSTP stops
 // it instead, and is handled apart.
-const int FATAL_SIGNALS[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGALRM, SIGUSR1,
-                             SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGABRT};
+const int FATAL_SIGNALS[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGPIPE,   SIGALRM,
+                             SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+                             SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL};
+
+// The handlers' own stack, for a signal that comes when the program's stack
+// is used up. Larger than any processor's signal frame needs.
+alignas(16) char handler_stack[64 * 1024];
 
 constexpr char RESET_COLOUR[] = "\x1b[0m";
 
@@ -47,7 +57,7 @@ void set_handler(int sig, void (*handler)(int)) {
     action.sa_handler = handler;
     // A stop and continue comes back into the read it interrupted: without
     // SA_RESTART, a line being typed would end early, empty.
-    action.sa_flags = handler == SIG_DFL ? 0 : SA_RESTART;
+    action.sa_flags = handler == SIG_DFL ? 0 : SA_RESTART | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     sigaction(sig, &action, nullptr);
 }
@@ -93,9 +103,14 @@ void on_stop(int /*sig*/) {
     errno = saved;
 }
 
+void on_resize(int /*sig*/) {
+    resized = 1;
+}
+
 } // namespace
 
 volatile sig_atomic_t continued = 0;
+volatile sig_atomic_t resized = 0;
 
 void restore_modes() {
     if (in_key_mode || in_line_mode) {
@@ -115,6 +130,10 @@ stops_held::~stops_held() {
 }
 
 void install_signals() {
+    stack_t stack{};
+    stack.ss_sp = handler_stack;
+    stack.ss_size = sizeof handler_stack;
+    (void)sigaltstack(&stack, nullptr);
     for (const int sig : FATAL_SIGNALS) {
         struct sigaction old {};
         sigaction(sig, nullptr, &old);
@@ -127,6 +146,7 @@ void install_signals() {
     if (old.sa_handler != SIG_IGN) {
         set_handler(SIGTSTP, on_stop);
     }
+    set_handler(SIGWINCH, on_resize);
 }
 
 } // namespace terminal

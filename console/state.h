@@ -30,9 +30,13 @@ extern termios line_modes;
 extern volatile sig_atomic_t in_key_mode;
 extern volatile sig_atomic_t in_line_mode;
 
-// Set when the program is continued after a stop, so that the line editor
-// redraws the line being typed below whatever the shell wrote meanwhile.
+// Set when the program is continued after a stop, so that what is waiting
+// for input draws the screen again (the line editor, the line being typed
+// below whatever the shell wrote meanwhile); and when the window changes
+// size, so that the line editor lays the line out again. Whoever takes one
+// up clears it.
 extern volatile sig_atomic_t continued;
+extern volatile sig_atomic_t resized;
 
 // The terminal told the program that input has ended (Ctrl-D on an empty
 // line). A terminal does not stay ended as a pipe does, so this remembers
@@ -42,10 +46,13 @@ extern bool input_ended;
 // The second code of a two-code key, handed out by the next consolekey().
 extern int pending_code;
 
-// Switches the terminal to key mode: non-canonical, no echo, signals still
-// on. False when the terminal has gone.
+// Switches the terminal to key mode: the starting modes, non-canonical and
+// without echo, signals still on. From the line editor's modes it goes
+// straight there, so that nothing typed meanwhile is echoed. False when the
+// terminal has gone.
 bool key_mode_on();
-// Puts the starting modes back after key mode, if it is on.
+// Puts the starting modes back after key mode, if it is on: for a line read
+// by the terminal's own line discipline.
 void key_mode_off();
 // Puts the starting modes back, whatever is in force; at exit too.
 void restore_terminal();

@@ -40,7 +40,14 @@ int calcoli() {
         visualizzadisequazione(a, b, c, verso);
         calcola(a, b, c, verso);
         std::cout << "\n\n\tVuoi effettuare un altro calcolo ? (s / n)";
-        const int codice = consolekey();
+        int codice = consolekey();
+        // At a keyboard an Enter is the end of the lines typed before (three
+        // of them, and often one after the relation's key), not an answer:
+        // taken for one, it would end the program with the result barely
+        // shown. A pipe's bytes are answers as they come.
+        while (consolekeyboard() && (codice == '\r' || codice == '\n')) {
+            codice = consolekey();
+        }
         risposta = 0; // no key can come any more: as any key but s
         if (codice != KEY_NONE) {
             risposta = static_cast<signed char>(codice);

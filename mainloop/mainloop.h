@@ -10,5 +10,6 @@ int calcoli();
 // Clears the screen and writes the coloured header.
 void primariga();
 
-// Clears the screen, writes the closing words and leaves them up for 2.5 s.
+// Clears the screen, writes the closing words and leaves them up for 2.5 s;
+// then gives the console back with its own colours, the cursor on a new line.
 void ultimariga();

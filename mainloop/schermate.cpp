@@ -20,4 +20,5 @@ void ultimariga() {
     consolecolour(hConsole, COLOUR_BRIGHT_BLUE);
     std::cout << "\n\n\n\n\n\n\n\t\t\t   PROGRAMMA TERMINATO";
     consolepause(2500);
+    consoleend();
 }

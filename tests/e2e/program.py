@@ -26,10 +26,13 @@ WINDOWS = PROGRAM.lower().endswith(".exe")
 RUN_TIMEOUT = float(os.environ.get("DISEQUAZIONE_TIMEOUT", "20"))
 
 ESC = b"\x1b"
-CLEAR = ESC + b"[H" + ESC + b"[2J" + ESC + b"[3J"
+# The screen cleared, the scrollback kept.
+CLEAR = ESC + b"[H" + ESC + b"[2J"
 CYAN, RED, YELLOW, GREY, BRIGHT_BLUE = 3, 4, 6, 7, 9
+# Colour 7, the console's own text colour, is the terminal's own foreground.
 SGR = {CYAN: ESC + b"[36m", RED: ESC + b"[31m", YELLOW: ESC + b"[33m",
-       GREY: ESC + b"[37m", BRIGHT_BLUE: ESC + b"[94m"}
+       GREY: ESC + b"[39m", BRIGHT_BLUE: ESC + b"[94m"}
+RESET_COLOUR = ESC + b"[0m"
 EMPTY_SET = b"\x9d" if WINDOWS else "\u00d8".encode()
 
 
@@ -92,6 +95,12 @@ class Texts:
     def end(self):
         return (self.clear() + self.colour(BRIGHT_BLUE)
                 + b"\n\n\n\n\n\n\n\t\t\t   PROGRAMMA TERMINATO")
+
+    def closing(self):
+        """What follows the end screen once it has been up for its time: on a
+        terminal its own colour again and the cursor on a new line, for the
+        shell's prompt; nothing through a pipe."""
+        return RESET_COLOUR + b"\n" if self.terminal else b""
 
     def calculation(self, inequality, solution, coefficients=None, refused_keys=0):
         """One whole calculation up to the closing question."""

@@ -1,10 +1,12 @@
 """Running the program in a real pseudo-terminal, as a person meets it."""
 
 import errno
+import fcntl
 import os
 import pty
 import select
 import signal
+import struct
 import termios
 import time
 
@@ -18,28 +20,38 @@ class Terminal:
     pseudo-terminal; the test holds the master side, types into it and reads
     what the terminal shows."""
 
-    def __init__(self, argv=None, shell=None, env=None, nonblocking=False):
+    def __init__(self, argv=None, shell=None, env=None, nonblocking=False, size=None,
+                 job_control=False):
         """`env` adds to the program's environment (TERM is xterm unless it
         says otherwise); `nonblocking` leaves the terminal non-blocking, as a
-        crashed program may leave it."""
+        crashed program may leave it; `size` is the window's (lines,
+        columns); with `job_control` the program runs as a job of a shell
+        (see JobShell)."""
         argv = argv or command()
         if shell is not None:
             argv = ["/bin/sh", "-c", shell, "sh"] + argv
+        self.jobs = JobShell() if job_control else None
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             try:
                 os.environ["TERM"] = "xterm"
                 os.environ.pop("NO_COLOR", None)
                 os.environ.update(env or {})
+                if size is not None:
+                    set_window_size(0, *size)
                 if nonblocking:
                     os.set_blocking(0, False)
                 # Python ignores these for itself; a program started from a
                 # shell gets them at their defaults (as subprocess does too).
                 for number in (signal.SIGPIPE, signal.SIGXFSZ):
                     signal.signal(number, signal.SIG_DFL)
+                if self.jobs is not None:
+                    self.jobs.run(argv)
                 os.execvp(argv[0], argv)
             finally:
                 os._exit(127)
+        if self.jobs is not None:
+            self.jobs.parent_side()
         self.output = b""
         self.seen = 0  # how much of the output expect() has moved past
         self.status = None
@@ -55,6 +67,8 @@ class Terminal:
             self.wait_exit()
         if self.fd is not None:
             os.close(self.fd)
+        if self.jobs is not None:
+            self.jobs.close()
 
     def __enter__(self):
         return self
@@ -103,6 +117,35 @@ class Terminal:
     def type(self, data):
         os.write(self.fd, data)
 
+    def paste(self, data, timeout=60.0):
+        """Types `data` as fast as the terminal takes it, as a paste does,
+        reading what the program writes meanwhile so that neither waits for
+        the other."""
+        deadline = time.monotonic() + timeout
+        os.set_blocking(self.fd, False)
+        try:
+            while data:
+                if time.monotonic() > deadline:
+                    raise AssertionError(f"the terminal took no more input; {len(data)} bytes left")
+                ready, writable, _ = select.select([self.fd], [self.fd], [], 1.0)
+                if ready:
+                    try:
+                        self.output += os.read(self.fd, 65536)
+                    except BlockingIOError:
+                        pass
+                if writable:
+                    try:
+                        data = data[os.write(self.fd, data):]
+                    except BlockingIOError:
+                        pass
+        finally:
+            os.set_blocking(self.fd, True)
+
+    def resize(self, lines, columns):
+        """Changes the window's size, as when its window is resized: the
+        foreground job gets SIGWINCH."""
+        set_window_size(self.fd, lines, columns)
+
     def hang_up(self):
         """Closes the terminal, as when its window is closed: the program
         gets SIGHUP, and its reads find the input ended."""
@@ -117,21 +160,6 @@ class Terminal:
         with open(f"/proc/{self.pid}/stat", encoding="ascii") as stat:
             fields = stat.read().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-    def wait_signal_taken(self, number, timeout=WAIT):
-        """Waits until signal `number`, sent to the program, is no longer
-        pending: it has been delivered."""
-        bit = 1 << (number - 1)
-        deadline = time.monotonic() + timeout
-        while True:
-            with open(f"/proc/{self.pid}/status", encoding="ascii") as status:
-                pending = [int(line.split()[1], 16) for line in status
-                           if line.startswith(("SigPnd:", "ShdPnd:"))]
-            if not any(mask & bit for mask in pending):
-                return
-            if time.monotonic() > deadline:
-                raise AssertionError(f"signal {number} was never delivered")
-            time.sleep(0.01)
 
     def wait_for_modes(self, check, timeout=WAIT):
         """Waits until the terminal's modes satisfy `check`."""
@@ -155,6 +183,124 @@ class Terminal:
             self._read(0.05)
         self.settle(0.1)
         return self.status
+
+
+def set_window_size(fd, lines, columns):
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", lines, columns, 0, 0))
+
+
+class JobShell:
+    """What a shell with job control does around the program, run as the
+    session leader of the pseudo-terminal in place of the program: the
+    program in a process group of its own, given the terminal's foreground;
+    when it stops, the terminal taken back with the shell's own modes and a
+    line saying so; on fg, the command line echoed, the foreground handed
+    back and SIGCONT sent to the group. A stop is seen only by such a parent:
+    in a group with no parent in the session the kernel discards SIGTSTP.
+
+    The test drives it through two pipes: stopped() waits until the program
+    has stopped, fg() continues it (after `shell_output`, what the user's
+    commands wrote meanwhile), and the program's wait status comes back
+    when it ends."""
+
+    # What the shell writes when the program stops, and on fg (the terminal
+    # turns each line end into CR LF).
+    STOPPED = b"\n[1]+  Stopped                 disequazione\n$ "
+    CONTINUED = b"fg\ndisequazione\n"
+
+    def __init__(self):
+        self.reports_read, self.reports_write = os.pipe()
+        self.commands_read, self.commands_write = os.pipe()
+        self.program = None
+        self.program_status = None
+
+    # The shell's side, in the child of pty.fork().
+
+    def run(self, argv):
+        os.close(self.reports_read)
+        os.close(self.commands_write)
+        signal.signal(signal.SIGTTOU, signal.SIG_IGN)  # to take the terminal back
+        shell_modes = termios.tcgetattr(0)
+        program = os.fork()
+        if program == 0:
+            os.setpgid(0, 0)
+            os.tcsetpgrp(0, os.getpid())
+            signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+            os.close(self.reports_write)
+            os.close(self.commands_read)
+            os.execvp(argv[0], argv)
+        try:
+            os.setpgid(program, program)
+        except OSError:  # the program has already exec'd, in its own group
+            pass
+        os.tcsetpgrp(0, program)
+        while True:
+            _, status = os.waitpid(program, os.WUNTRACED)
+            if not os.WIFSTOPPED(status):
+                os.tcsetpgrp(0, os.getpgrp())
+                self._report(b"exit %d\n" % status)
+                os._exit(0)
+            os.tcsetpgrp(0, os.getpgrp())
+            termios.tcsetattr(0, termios.TCSADRAIN, shell_modes)
+            os.write(1, self.STOPPED)
+            self._report(b"stopped %d\n" % os.WSTOPSIG(status))
+            command = self._command()
+            os.write(1, command + self.CONTINUED)
+            os.tcsetpgrp(0, program)
+            os.killpg(program, signal.SIGCONT)
+
+    def _report(self, line):
+        os.write(self.reports_write, line)
+
+    def _command(self):
+        """What the user's commands write before fg, sent as its length
+        and then the bytes."""
+        length = int(os.read(self.commands_read, 8))
+        data = b""
+        while len(data) < length:
+            data += os.read(self.commands_read, length - len(data))
+        return data
+
+    # The test's side.
+
+    def parent_side(self):
+        os.close(self.reports_write)
+        os.close(self.commands_read)
+        self.reports = os.fdopen(self.reports_read, "rb", buffering=0)
+
+    def _next_report(self, timeout):
+        ready, _, _ = select.select([self.reports], [], [], timeout)
+        if not ready:
+            raise AssertionError("the shell reported nothing")
+        line = b""
+        while not line.endswith(b"\n"):
+            byte = self.reports.read(1)
+            if not byte:
+                raise AssertionError("the shell has gone")
+            line += byte
+        word, number = line.split()
+        return word, int(number)
+
+    def stopped(self, timeout=WAIT):
+        """Waits until the program has stopped; returns the stopping signal."""
+        word, number = self._next_report(timeout)
+        if word != b"stopped":
+            raise AssertionError(f"the program ended instead of stopping (status {number})")
+        return number
+
+    def fg(self, shell_output=b""):
+        os.write(self.commands_write, b"%08d" % len(shell_output) + shell_output)
+
+    def ended(self, timeout=WAIT):
+        """Waits until the program has ended; returns its wait status."""
+        word, number = self._next_report(timeout)
+        if word != b"exit":
+            raise AssertionError("the program stopped again")
+        return number
+
+    def close(self):
+        self.reports.close()
+        os.close(self.commands_write)
 
 
 def key_mode(modes):

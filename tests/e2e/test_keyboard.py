@@ -4,6 +4,7 @@ characters as keys, Ctrl-D, typeahead, NO_COLOR and TERM=dumb."""
 
 import os
 import re
+import signal
 import time
 import unittest
 
@@ -13,7 +14,7 @@ except ImportError:  # the test fails and says what to install
     pyte = None
 
 from program import CLEAR, ESC, GREY, SGR, WINDOWS, Texts
-from terminal import Terminal, editing_mode, key_mode, line_mode, shown
+from terminal import JobShell, Terminal, editing_mode, key_mode, line_mode, shown
 
 T = Texts(terminal=True)
 PLAIN = Texts(terminal=False)
@@ -21,7 +22,7 @@ PLAIN = Texts(terminal=False)
 COLUMNS, LINES = 100, 40
 LEFT, RIGHT, UP, DOWN = b"\x1b[D", b"\x1b[C", b"\x1b[A", b"\x1b[B"
 HOME, END, DELETE = b"\x1b[H", b"\x1b[F", b"\x1b[3~"
-BACKSPACE, CTRL_U, CTRL_D, ENTER = b"\x7f", b"\x15", b"\x04", b"\r"
+BACKSPACE, CTRL_U, CTRL_D, CTRL_Z, ENTER = b"\x7f", b"\x15", b"\x04", b"\x1a", b"\r"
 # Where the cursor stands after a prompt: a tab, then its 30 characters.
 PROMPT_END = 8 + len("Inserisci il coefficiente a : ")
 # What a shell line around the program reads from the terminal once the
@@ -37,12 +38,27 @@ def setUpModule():
         raise AssertionError("these tests draw the screen with pyte: apt-get install python3-pyte")
 
 
-def screen_of(output):
-    """The screen a terminal shows after `output`."""
+def screen_of(output, resized=None):
+    """The screen a terminal shows after `output`; `resized` is (where in
+    the output, new number of columns) when the window was resized."""
     screen = pyte.Screen(COLUMNS, LINES)
     stream = pyte.ByteStream(screen)
-    stream.feed(output)
+    if resized is None:
+        stream.feed(output)
+    else:
+        where, columns = resized
+        stream.feed(output[:where])
+        screen.resize(LINES, columns)
+        stream.feed(output[where:])
     return screen
+
+
+def rows(screen):
+    """The screen's lines down to the last one with something on it."""
+    lines = [line.rstrip() for line in screen.display]
+    while lines and not lines[-1]:
+        lines.pop()
+    return lines
 
 
 def prompt_line(screen, letter):
@@ -54,16 +70,16 @@ def prompt_line(screen, letter):
     return lines[-1].rstrip()
 
 
-def wait_for_screen(terminal, check, timeout=10.0):
+def wait_for_screen(terminal, check, timeout=10.0, resized=None):
     """Reads until the drawn screen satisfies `check`; returns the screen."""
     deadline = time.monotonic() + timeout
     while True:
-        screen = screen_of(terminal.settle(0.05))
+        screen = screen_of(terminal.settle(0.05), resized)
         if check(screen):
             return screen
         if time.monotonic() > deadline:
             raise AssertionError("the screen never showed what was expected:\n"
-                                 + "\n".join(line.rstrip() for line in screen.display))
+                                 + "\n".join(rows(screen)))
 
 
 def finish_calculation(terminal, relation=b"1", answer=b"n"):
@@ -147,6 +163,39 @@ class LineEditing(unittest.TestCase):
             self.assertIn(b"Disequazione = 7x^2 +72x +72 < 0", terminal.output)
             self.assertIn(b"Disequazione = 7x^2 0x +1 > 0", terminal.output)
 
+    def test_a_resize_while_a_line_is_edited_redraws_it_at_once(self):
+        # 45 digits fit after the prompt on one row of 100 columns; narrowed
+        # to 50, the line is laid out again on two rows there and then, and
+        # Home and a digit land where the screen shows them.
+        digits = "1234567890" * 4 + "12345"
+        narrow = 50
+        first = narrow - PROMPT_END
+        with Terminal(size=(LINES, COLUMNS)) as terminal:
+            terminal.expect(shown(T.prompt("a")))
+            terminal.type(digits.encode())
+            wait_for_screen(terminal, lambda s: prompt_line(s, "a").endswith(digits))
+            resized = (len(terminal.settle(0.2)), narrow)
+            terminal.resize(LINES, narrow)
+
+            def laid_out(screen, text):
+                """The prompt and the text's first part fill a row, the
+                rest is on the next."""
+                start = (" " * 8 + "Inserisci il coefficiente a : " + text[:first]).ljust(narrow)
+                return any(line == start and following.rstrip() == text[first:]
+                           for line, following in zip(screen.display, screen.display[1:]))
+
+            screen = wait_for_screen(terminal, lambda s: laid_out(s, digits), resized=resized)
+            self.assertEqual((screen.cursor.x, rows(screen)[-1]), (PROMPT_END + len(digits) - narrow,
+                                                                    digits[first:]))
+            terminal.type(HOME + b"9")
+            screen = wait_for_screen(terminal, lambda s: laid_out(s, "9" + digits),
+                                     resized=resized)
+            self.assertEqual(screen.cursor.x, PROMPT_END + 1)
+            self.assertEqual(screen.display[screen.cursor.y][:PROMPT_END + 1],
+                             " " * 8 + "Inserisci il coefficiente a : 9")
+            terminal.type(ENTER)
+            terminal.expect(shown(T.prompt("b")))
+
     def test_a_line_too_long_or_with_a_letter_is_asked_again(self):
         # The editor changes how a line is typed, not what is accepted.
         with Terminal() as terminal:
@@ -206,7 +255,7 @@ class EndOfInput(unittest.TestCase):
                     terminal.expect(shown(T.prompt(following)))
                 terminal.type(CTRL_D)
                 self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 1)
-                self.assertTrue(terminal.output.endswith(shown(T.header() + T.menu() + T.end())),
+                self.assertTrue(terminal.output.endswith(shown(T.header() + T.menu() + T.end() + T.closing())),
                                 terminal.output[-400:])
 
     def test_ctrl_d_in_a_typed_line_is_no_end(self):
@@ -239,6 +288,49 @@ class Typeahead(unittest.TestCase):
             finish_calculation(terminal)
             self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
             self.assertIn(b"Disequazione = 2x^2 +3x +1 > 0", terminal.output)
+
+
+    # Coefficients, relation, and what the calculation shows.
+    PASTED = (
+        (b"1", b"-3", b"2", b"1", "1x^2 -3x +2 > 0", b"\n\n\t x < 1 V x > 2\n\n\tS = (-oo ; 1) U (2 ; +oo)\n"),
+        (b"1", b"-3", b"2", b"2", "1x^2 -3x +2 < 0", b"\n\n\t1 < x < 2\n\n\tS = (1 ; 2)\n"),
+        (b"-2", b"0", b"8", b"3", "2x^2 -0x -8 <= 0", b"\n\n\t-2 <= x <= 2\n\n\tS = [-2 ; 2]\n"),
+    )
+
+    def test_many_calculations_pasted_at_once(self):
+        # However the paste reaches the program, every answer is right and
+        # the typed text shows only where Readline draws it, after its
+        # prompt: the terminal itself never echoes a line or a key.
+        # Far more than the terminal's input buffer holds (4 KiB), so that
+        # the paste reaches the program a little at a time, whatever it is
+        # doing meanwhile.
+        count = 3000
+        cases = [self.PASTED[i % len(self.PASTED)] for i in range(count)]
+        paste = b"".join(a + ENTER + b + ENTER + c + ENTER + key + (b"n" if i == count - 1 else b"s")
+                         for i, (a, b, c, key, _, _) in enumerate(cases))
+        with Terminal(size=(LINES, COLUMNS)) as terminal:
+            terminal.expect(shown(T.prompt("a")))
+            terminal.paste(paste)
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit(timeout=120)), 0)
+            screens = terminal.output.split(CLEAR)
+        expected = []
+        for a, b, c, _, inequality, solution in cases:
+            lines = T.coefficients()
+            for letter, line in zip("abc", (a, b, c)):
+                lines = lines.replace(T.prompt(letter), T.prompt(letter) + line + b"\n")
+            expected += [lines, T.menu(), T.inequality(inequality) + solution + T.QUESTION]
+        expected.append((T.end() + T.closing()).replace(CLEAR, b""))
+        self.assertEqual(len(screens), len(expected) + 1)
+        header = T.header().replace(CLEAR, b"")
+        wrong = []
+        for number, (drawn, wanted) in enumerate(zip(screens[1:], expected)):
+            if number < len(expected) - 1:  # all but the end screen
+                wanted = header + wanted
+            # Drawn as written, or else as a terminal shows it (Readline may
+            # draw a line typed ahead in pieces).
+            if drawn != shown(wanted) and rows(screen_of(drawn)) != rows(screen_of(shown(wanted))):
+                wrong.append((number, rows(screen_of(drawn))))
+        self.assertEqual(wrong[:3], [], f"{len(wrong)} screens of {len(expected)} differ")
 
 
 class TerminalConventions(unittest.TestCase):
@@ -275,7 +367,8 @@ class TerminalConventions(unittest.TestCase):
         expected = (PLAIN.header() + PLAIN.prompt("a") + b"1\n" + PLAIN.prompt("b") + b"-3\n"
                     + PLAIN.prompt("c") + b"2\n" + PLAIN.header() + PLAIN.menu()
                     + PLAIN.header() + PLAIN.inequality("1x^2 -3x +2 < 0")
-                    + b"\n\n\t1 < x < 2\n\n\tS = (1 ; 2)\n" + PLAIN.QUESTION + PLAIN.end())
+                    + b"\n\n\t1 < x < 2\n\n\tS = (1 ; 2)\n" + PLAIN.QUESTION + PLAIN.end()
+                    + b"\n")  # the shell's prompt on a line of its own
         self.assertEqual(output, shown(expected))
 
 
@@ -306,6 +399,124 @@ class Waiting(unittest.TestCase):
             self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
             self.assertIn(b"\n\tS = (-1 ; 1)", terminal.output.replace(b"\r", b""))
             self.assertTrue(line_mode(terminal.modes()))
+
+
+# What the user's commands write while the program is stopped: the screen
+# cleared, as `clear` does, and a command with its output.
+USER_COMMANDS = b"\x1b[H\x1b[2J$ ls\nappunti.txt\n$ "
+
+
+class JobControl(unittest.TestCase):
+    """Ctrl-Z and fg under a shell with job control, at each of the waits."""
+
+    def stop_and_continue(self, terminal):
+        terminal.type(CTRL_Z)
+        self.assertEqual(terminal.jobs.stopped(), signal.SIGTSTP)
+        terminal.expect(shown(JobShell.STOPPED))
+        terminal.jobs.fg(USER_COMMANDS)
+        terminal.expect(shown(JobShell.CONTINUED))
+
+    def assertShowsAgain(self, terminal, expected):
+        """After fg, with no key typed, the screen is again `expected` as a
+        whole, with the cursor where it ends."""
+        wanted = screen_of(shown(expected))
+        screen = wait_for_screen(terminal, lambda s: rows(s) == rows(wanted))
+        self.assertEqual((screen.cursor.y, screen.cursor.x), (wanted.cursor.y, wanted.cursor.x))
+
+    def assertPromptOnce(self, terminal):
+        """The next calculation's first prompt shows once, on its own line."""
+        terminal.expect(shown(T.prompt("a")))
+        screen = wait_for_screen(terminal, lambda s: "Inserisci" in "".join(s.display))
+        self.assertEqual([line for line in rows(screen) if "Inserisci" in line],
+                         [" " * 8 + "Inserisci il coefficiente a :"])
+
+    def test_at_a_prompt_the_line_comes_back_as_it_was(self):
+        # 12 with the cursor on the 2: after fg the prompt and the text are
+        # drawn again below the shell's lines, the cursor on the 2, and
+        # nothing typed is lost.
+        with Terminal(job_control=True) as terminal:
+            terminal.expect(shown(T.prompt("a")))
+            terminal.type(b"12" + LEFT)
+            wait_for_screen(terminal, lambda s: s.cursor.x == PROMPT_END + 1)
+            self.stop_and_continue(terminal)
+            screen = wait_for_screen(
+                terminal, lambda s: rows(s)[-1:] == [" " * 8 + "Inserisci il coefficiente a : 12"])
+            self.assertEqual(rows(screen)[:4], ["$ ls", "appunti.txt", "$ fg", "disequazione"])
+            self.assertEqual((screen.cursor.y, screen.cursor.x), (4, PROMPT_END + 1))
+            self.assertTrue(editing_mode(terminal.modes()))
+            terminal.type(b"3")
+            wait_for_screen(terminal, lambda s: prompt_line(s, "a").endswith(": 132"))
+            terminal.type(ENTER)
+            terminal.expect(shown(T.prompt("b")))
+            finish_from_b(terminal)
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.jobs.ended()), 0)
+            self.assertIn(b"Disequazione = 132x^2 0x +1 > 0", terminal.output)
+
+    def test_at_the_menu_the_whole_screen_comes_back(self):
+        with Terminal(job_control=True) as terminal:
+            terminal.expect(shown(T.prompt("a")))
+            for line, letter in ((b"2", "b"), (b"3", "c")):
+                terminal.type(line + ENTER)
+                terminal.expect(shown(T.prompt(letter)))
+            terminal.type(b"-5" + ENTER)
+            terminal.expect(shown(T.menu()))
+            terminal.wait_for_modes(key_mode)
+            terminal.type(b"9")  # a refused key: its message is part of the screen
+            terminal.expect(shown(T.REFUSED))
+            self.stop_and_continue(terminal)
+            self.assertShowsAgain(terminal, T.header() + T.menu() + T.REFUSED)
+            terminal.wait_for_modes(key_mode)
+            terminal.type(b"1")
+            terminal.expect(shown(T.QUESTION))
+            terminal.wait_for_modes(key_mode)
+            terminal.type(b"s")
+            self.assertPromptOnce(terminal)
+            terminal.type(b"1" + ENTER)
+            terminal.expect(shown(T.prompt("b")))
+            finish_from_b(terminal)
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.jobs.ended()), 0)
+            self.assertIn(b"Disequazione = 2x^2 +3x -5 > 0", terminal.output)
+
+    def test_a_screen_longer_than_the_window_comes_back_as_it_was(self):
+        # Two thousand refused keys, far more than the window shows: after fg
+        # the window shows what it showed before Ctrl-Z.
+        keys = 2000
+        with Terminal(job_control=True) as terminal:
+            terminal.expect(shown(T.prompt("a")))
+            terminal.type(b"1" + ENTER + b"2" + ENTER + b"3" + ENTER)
+            terminal.expect(shown(T.menu()))
+            terminal.wait_for_modes(key_mode)
+            terminal.paste(b"9" * keys)
+            deadline = time.monotonic() + 30
+            while terminal.settle(0.1).count(shown(T.REFUSED)) < keys:
+                self.assertLess(time.monotonic(), deadline, "the refused keys were not all answered")
+            before = screen_of(terminal.output)
+            self.stop_and_continue(terminal)
+            after = wait_for_screen(terminal, lambda s: rows(s) == rows(before))
+            self.assertEqual((after.cursor.y, after.cursor.x), (before.cursor.y, before.cursor.x))
+            terminal.type(b"2")
+            terminal.expect(shown(T.QUESTION))
+            terminal.type(b"n")
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.jobs.ended()), 0)
+
+    def test_at_the_question_the_whole_screen_comes_back(self):
+        solution = b"\n\n\t x < -1 V x > -0.5\n\n\tS = (-oo ; -1) U (-0.5 ; +oo)\n"
+        with Terminal(job_control=True) as terminal:
+            terminal.expect(shown(T.prompt("a")))
+            for line, letter in ((b"2", "b"), (b"3", "c")):
+                terminal.type(line + ENTER)
+                terminal.expect(shown(T.prompt(letter)))
+            finish_calculation(terminal, relation=b"1", answer=b"")
+            self.stop_and_continue(terminal)
+            self.assertShowsAgain(terminal, T.header() + T.inequality("2x^2 +3x +1 > 0") + solution
+                                  + T.QUESTION)
+            terminal.wait_for_modes(key_mode)
+            terminal.type(b"s")
+            self.assertPromptOnce(terminal)
+            terminal.type(b"1" + ENTER)
+            terminal.expect(shown(T.prompt("b")))
+            finish_from_b(terminal)
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.jobs.ended()), 0)
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ import re
 import signal
 import unittest
 
-from program import GREY, WINDOWS, Texts
+from program import GREY, RESET_COLOUR, WINDOWS, Texts
 from terminal import Terminal, editing_mode, key_mode, line_mode, shown
 
 T = Texts(terminal=True)
@@ -58,7 +58,22 @@ class Screens(unittest.TestCase):
                 terminal.wait_for_modes(key_mode)
                 terminal.type(answer)
             self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
-            self.assertEqual(terminal.output, shown(calculation * 3 + T.end()))
+            self.assertEqual(terminal.output, shown(calculation * 3 + T.end() + T.closing()))
+
+    def test_after_the_end_the_shell_prompt_has_its_own_line_and_colour(self):
+        # The user's scrollback is kept: no clear erases it; colour 7 is the
+        # terminal's own foreground, whatever its background.
+        with Terminal(shell='"$@"; printf "utente$ "') as terminal:
+            first_screens(terminal)
+            terminal.type(b"1")
+            terminal.expect(shown(T.QUESTION))
+            terminal.wait_for_modes(key_mode)
+            terminal.type(b"n")
+            terminal.expect(b"utente$ ")
+            self.assertTrue(terminal.output.endswith(shown(T.end() + T.closing())
+                                                     + b"utente$ "), terminal.output[-100:])
+            self.assertNotIn(b"\x1b[3J", terminal.output)
+            self.assertNotIn(b"\x1b[37m", terminal.output)
 
     def test_modes_switch_for_keys_and_come_back(self):
         # At a prompt the line editor echoes what is typed, so the terminal
@@ -92,6 +107,24 @@ class Keys(unittest.TestCase):
             self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
             self.assertIn(shown(T.inequality("1x^2 -3x +2 < 0")), terminal.output)
             self.assertIn(shown(b"\n\n\t1 < x < 2\n\n\tS = (1 ; 2)\n"), terminal.output)
+
+    def test_enter_at_the_question_is_no_answer(self):
+        # 1 and Enter at the menu, as three lines ended with Enter teach: the
+        # Enter is not taken for the answer, and the result stays up until a
+        # key is pressed; Ctrl-J is the same line end.
+        with Terminal() as terminal:
+            first_screens(terminal)
+            terminal.type(b"1\r")
+            terminal.expect(shown(T.QUESTION))
+            terminal.type(b"\n\r")
+            terminal.settle(1.0)
+            self.assertTrue(terminal.output.endswith(shown(T.QUESTION)), terminal.output[-100:])
+            self.assertEqual(os.waitpid(terminal.pid, os.WNOHANG), (0, 0))
+            self.assertTrue(key_mode(terminal.modes()))
+            terminal.type(b"n")
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
+            self.assertTrue(terminal.output.endswith(shown(T.QUESTION + T.end() + T.closing())),
+                            terminal.output[-100:])
 
     def test_arrow_draws_two_messages_escape_one_and_refused_keys_do_not_show(self):
         with Terminal() as terminal:
@@ -152,8 +185,9 @@ SIGNALS = (("SIGINT", ctrl_c, signal.SIGINT),) + tuple(
     (number.name, kill(number), number)
     for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT, signal.SIGPIPE, signal.SIGALRM,
                    signal.SIGUSR1, signal.SIGUSR2, signal.SIGXCPU, signal.SIGXFSZ,
-                   signal.SIGVTALRM, signal.SIGPROF, signal.SIGABRT))
-RESET_COLOUR = b"\x1b[0m"
+                   signal.SIGVTALRM, signal.SIGPROF, signal.SIGABRT,
+                   # what a fault in the program would raise
+                   signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGILL))
 
 # No core file for the signals whose default action leaves one.
 NO_CORE = 'ulimit -c 0; exec "$@"'
@@ -213,18 +247,6 @@ class Signals(unittest.TestCase):
                 terminal.hang_up()
                 self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 1)
                 self.assertLess(terminal.cpu_seconds, 1.0)
-
-    def test_stop_and_continue_while_a_line_is_typed_keeps_the_line(self):
-        # Ctrl-Z and fg half way through a coefficient: the read goes on, and
-        # the whole line is the coefficient.
-        with Terminal() as terminal:
-            terminal.expect(shown(T.prompt("a")))
-            terminal.type(b"1")
-            terminal.expect(b"1")
-            os.kill(terminal.pid, signal.SIGTSTP)
-            terminal.wait_signal_taken(signal.SIGTSTP)
-            terminal.type(b"2\r3\r-5\r1")
-            terminal.expect(shown(T.inequality("12x^2 +3x -5 > 0")))
 
 
 if __name__ == "__main__":

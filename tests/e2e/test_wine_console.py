@@ -135,6 +135,31 @@ class Console(unittest.TestCase):
             self.assertEndsWithStatus0(terminal)
             self.assertShows(terminal, W.end())
 
+    def test_enter_at_the_question_is_no_answer(self):
+        # 1 and Enter at the menu: the Enter does not answer the question,
+        # which waits for a key.
+        with Terminal() as terminal:
+            self.to_the_menu(terminal)
+            terminal.type(b"1\r")
+            terminal.expect(W.QUESTION.strip(), timeout=WAIT)
+            terminal.settle(5.0)
+            self.assertFalse(b"PROGRAMMA TERMINATO" in terminal.output, terminal.output[-200:])
+            self.assertEqual(os.waitpid(terminal.pid, os.WNOHANG), (0, 0))
+            terminal.type(b"n")
+            terminal.expect(b"PROGRAMMA TERMINATO", timeout=WAIT)
+            self.assertEndsWithStatus0(terminal)
+
+    def test_after_the_end_the_command_line_goes_on_on_a_line_of_its_own(self):
+        with Terminal(shell='"$@"; printf "utente$ "') as terminal:
+            self.to_the_menu(terminal)
+            terminal.type(b"1")
+            terminal.expect(W.QUESTION.strip(), timeout=WAIT)
+            terminal.type(b"n")
+            terminal.expect(b"utente$ ", timeout=WAIT)
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit(timeout=WAIT)), 0)
+            rows = [text for text, _ in Screen(terminal.output).rows()]
+            self.assertEqual(rows[-2:], ["\t\t\t   PROGRAMMA TERMINATO".expandtabs(), "utente$"])
+
     def test_empty_set_shows_as_o_with_a_stroke(self):
         # Written as a wide character, so it shows whatever the console's
         # code page; through a pipe it stays the byte 0x9D.

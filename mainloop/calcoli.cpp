@@ -1,6 +1,7 @@
 #include "console.h"
 #include "input.h"
 #include "mainloop.h"
+#include "scrivi.h"
 #include "solver.h"
 
 #include <iostream>

@@ -131,7 +131,7 @@ std::vector<std::string> disegno(const Soluzione &soluzione, int colonne, bool u
         const int w = colonnedi(etichette[static_cast<std::size_t>(i)]);
         larghe.push_back(w);
         inizio.push_back(
-            std::clamp(posizione[static_cast<std::size_t>(i)] - (w - 1) / 2, 0, larghezza - w));
+            std::clamp(posizione[static_cast<std::size_t>(i)] - w / 2, 0, larghezza - w));
     }
     // Two labels that would touch: the first ending on its root and the
     // second starting on its own, or else one row each.

@@ -13,12 +13,14 @@ key as two codes. Wine waits a while before it reads the terminal, and its
 first start is slow, so the waits here are long, and all of them bounded.
 """
 
+import fcntl
 import os
 import re
+import struct
 import termios
 import unittest
 
-from program import BRIGHT_BLUE, CYAN, GREY, RED, RUNNER, WINDOWS, YELLOW, Texts
+from program import BRIGHT_BLUE, CYAN, GREY, RED, RUNNER, WINDOWS, YELLOW, Texts, command
 from terminal import Terminal
 
 START = 90.0  # Wine's first start in a fresh prefix takes a while
@@ -212,6 +214,25 @@ class Console(unittest.TestCase):
         self.assertIn(b"Disequazione = 1x^2 -3x +2 < 0", output)
         self.assertIn(b"S = (1 ; 2)", output)
         self.assertNotIn(REFUSED, output)
+
+    def test_working_shows_its_signs(self):
+        # Written as wide characters: the square root, the minus sign and
+        # the dots show whatever the console's code page. A window tall
+        # enough for the whole screen, and a UTF-8 terminal behind Wine.
+        with Terminal(argv=command() + ["--spiega"], env={"LC_ALL": "C.UTF-8"}) as terminal:
+            fcntl.ioctl(terminal.fd, termios.TIOCSWINSZ, struct.pack("HHHH", 60, 80, 0, 0))
+            self.to_the_menu(terminal, (b"1", b"1", b"-1"))
+            terminal.type(b"4")
+            terminal.expect(W.QUESTION.strip(), timeout=WAIT)
+            rows = [text for text, _ in Screen(terminal.output).rows()]
+            self.assertIn("\tx = (\u2212b \u00b1 \u221a\u0394) / 2a = (\u22121 \u00b1 \u221a5) / 2"
+                          .expandtabs(), rows)
+            line = next(row for row in rows if row.endswith(" x"))
+            self.assertEqual(line.count("\u25cf"), 2)
+            self.assertIn("\tS = [(\u22121\u2212\u221a5)/2 ; (\u22121+\u221a5)/2]".expandtabs(), rows)
+            terminal.type(b"n")
+            terminal.expect(b"PROGRAMMA TERMINATO", timeout=WAIT)
+            self.assertEndsWithStatus0(terminal)
 
 
 if __name__ == "__main__":

@@ -109,6 +109,7 @@ std::vector<std::string> disegno(const Soluzione &soluzione, int colonne, bool u
 
     // The roots evenly spaced: the picture shows their order, not distances.
     std::vector<int> posizione;
+    posizione.reserve(radici.size());
     for (int i = 0; i < n; ++i) {
         posizione.push_back((i + 1) * asse / (n + 1));
     }
@@ -116,6 +117,7 @@ std::vector<std::string> disegno(const Soluzione &soluzione, int colonne, bool u
     // Labels, each centred on its root's column and kept inside the line;
     // names instead of values when a value is longer than the line.
     std::vector<std::string> etichette;
+    etichette.reserve(radici.size());
     for (const Reale &radice : radici) {
         etichette.push_back(esatto::testoreale(radice, unicode));
     }

@@ -204,13 +204,21 @@ std::vector<Label> labels(const Lines &picture) {
     return found;
 }
 
+esatto::Intero tento(unsigned k) {
+    esatto::Intero power = 1;
+    for (unsigned i = 0; i < k; ++i) {
+        power *= 10;
+    }
+    return power;
+}
+
 // -10^k and 10^k / 7, whose labels grow with k, on either side of 0.
 esatto::Soluzione tworoots(unsigned left, unsigned right) {
     esatto::Soluzione soluzione;
     esatto::Reale first;
-    first.p = -boost::multiprecision::pow(esatto::Intero(10), left);
+    first.p = -tento(left);
     esatto::Reale second;
-    second.p = boost::multiprecision::pow(esatto::Intero(10), right);
+    second.p = tento(right);
     second.d = 7;
     soluzione.radici = {first, second};
     soluzione.segni = {esatto::POSITIVO, esatto::NEGATIVO, esatto::POSITIVO};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
+#include <iterator>
 #include <locale>
 #include <sstream>
 
@@ -118,9 +119,8 @@ std::vector<std::string> disegno(const Soluzione &soluzione, int colonne, bool u
     // names instead of values when a value is longer than the line.
     std::vector<std::string> etichette;
     etichette.reserve(radici.size());
-    for (const Reale &radice : radici) {
-        etichette.push_back(esatto::testoreale(radice, unicode));
-    }
+    std::transform(radici.begin(), radici.end(), std::back_inserter(etichette),
+                   [&](const Reale &radice) { return esatto::testoreale(radice, unicode); });
     if (std::any_of(etichette.begin(), etichette.end(),
                     [&](const std::string &e) { return colonnedi(e) > larghezza; })) {
         for (int i = 0; i < n; ++i) {
@@ -375,9 +375,8 @@ std::vector<std::string> svolgimento(const Soluzione &soluzione, int colonne, bo
         gradozero(soluzione, unicode, righe);
     }
     righe.emplace_back();
-    for (std::string &riga : disegno(soluzione, colonne, unicode)) {
-        righe.push_back(std::move(riga));
-    }
+    const std::vector<std::string> figura = disegno(soluzione, colonne, unicode);
+    righe.insert(righe.end(), figura.begin(), figura.end());
     righe.emplace_back();
     righe.push_back(esatto::testoinsieme(soluzione.insieme, unicode));
     return righe;

@@ -2,35 +2,43 @@
 #include "console.h"
 
 #include <cctype>
-#include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
 
-// The character set of the locale the environment names (LC_ALL, LC_CTYPE,
-// LANG). The program's own LC_CTYPE is put back as it was: only the line
-// editor sets it, and numbers are formatted in the classic locale anyway.
+// The character set of the locale the environment names for characters: the
+// first of LC_ALL, LC_CTYPE and LANG that is set, as setlocale(LC_CTYPE, "")
+// would choose, read from the name's codeset (the part after the point, up
+// to a modifier). The locale itself is not loaded: that would map its tables
+// into the program for the sake of one name, and leave LC_CTYPE changed.
 bool utf8locale() {
-    const char *attuale = std::setlocale(LC_CTYPE, nullptr);
-    const std::string prima = attuale != nullptr ? attuale : "C";
-    bool utf8 = false;
-    if (std::setlocale(LC_CTYPE, "") != nullptr) {
-        std::string codifica = nl_langinfo(CODESET);
-        std::string semplice;
-        for (const char carattere : codifica) {
-            if (carattere != '-' && carattere != '_') {
-                semplice += static_cast<char>(std::tolower(static_cast<unsigned char>(carattere)));
-            }
+    const char *nome = nullptr;
+    for (const char *variabile : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        nome = std::getenv(variabile);
+        if (nome != nullptr && *nome != '\0') {
+            break;
         }
-        utf8 = semplice == "utf8";
     }
-    (void)std::setlocale(LC_CTYPE, prima.c_str());
-    return utf8;
+    if (nome == nullptr || *nome == '\0') {
+        return false; // the C locale
+    }
+    const char *punto = std::strchr(nome, '.');
+    if (punto == nullptr) {
+        return false;
+    }
+    std::string codifica;
+    for (const char *c = punto + 1; *c != '\0' && *c != '@'; ++c) {
+        if (*c != '-' && *c != '_') {
+            codifica += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+        }
+    }
+    return codifica == "utf8";
 }
 
 } // namespace

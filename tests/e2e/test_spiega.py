@@ -43,20 +43,24 @@ WORKING_UTF8 = (
     "\tS = (\u2212\u221e ; \u22125/2) \u222a (1 ; +\u221e)\n").encode()
 
 
-def environment(charset):
+def environment(charset=None, **names):
+    """The environment with LC_ALL set to `charset`, or with the locale
+    variables `names` alone."""
     env = dict(os.environ)
-    for name in ("LANG", "LANGUAGE", "LC_CTYPE", "LC_MESSAGES"):
+    for name in ("LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES"):
         env.pop(name, None)
-    env["LC_ALL"] = charset
+    if charset is not None:
+        env["LC_ALL"] = charset
+    env.update(names)
     return env
 
 
 class PipeRun(unittest.TestCase):
-    def run_program(self, stdin, arguments=("--spiega",), charset="C"):
+    def run_program(self, stdin, arguments=("--spiega",), charset="C", env=None):
         with error_file() as errors:
             done = subprocess.run(command() + list(arguments), input=stdin,
                                   stdout=subprocess.PIPE, stderr=errors, timeout=RUN_TIMEOUT,
-                                  check=False, env=environment(charset))
+                                  check=False, env=env or environment(charset))
             done.stderr = read_back(errors)
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stderr, b"")
@@ -73,6 +77,21 @@ class WholeScreen(PipeRun):
                 self.assertEqual(
                     self.run_program(b"2\n3\n-5\n1n", charset=charset),
                     on_screen(T.calculation("2x^2 +3x -5 > 0", SOLUTION + working) + T.end()))
+
+    @unittest.skipIf(WINDOWS, "the Windows program knows the console, not the locale")
+    def test_the_locale_that_names_the_characters_decides(self):
+        # LC_ALL, then LC_CTYPE, then LANG; the character set is the part
+        # of the name after the point, however it is spelt.
+        cases = (({}, False), ({"LANG": "it_IT.UTF-8"}, True), ({"LANG": "C.utf8"}, True),
+                 ({"LANG": "it_IT.ISO-8859-1"}, False), ({"LANG": "it_IT"}, False),
+                 ({"LANG": "it_IT.UTF-8@euro"}, True), ({"LANG": "C.UTF-8", "LC_CTYPE": "C"}, False),
+                 ({"LC_CTYPE": "it_IT.UTF-8", "LANG": "C"}, True),
+                 ({"LC_ALL": "", "LANG": "C.UTF-8"}, True))
+        for names, unicode in cases:
+            with self.subTest(names=names):
+                output = self.run_program(b"1\n0\n-2\n1n", env=environment(**names))
+                self.assertEqual("\u221a2".encode() in output, unicode)
+                self.assertEqual(b"sqrt(2)" in output, not unicode)
 
     def test_without_the_option_the_locale_changes_nothing(self):
         expected = on_screen(T.calculation("2x^2 +3x -5 > 0", SOLUTION) + T.end())

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -17,7 +18,14 @@ using u64 = std::uint64_t;
 __extension__ typedef unsigned __int128 u128;
 
 Intero potenzadieci(unsigned n) {
-    return boost::multiprecision::pow(Intero(10), n);
+    Intero x = 1;
+    for (; n >= 19; n -= 19) {
+        x *= 10000000000000000000ULL;
+    }
+    for (; n > 0; --n) {
+        x *= 10;
+    }
+    return x;
 }
 
 Intero assoluto(const Intero &x) {
@@ -126,10 +134,11 @@ bool primo64(u64 n) {
     if (n < 2) {
         return false;
     }
-    for (const u64 p : {2U, 3U, 5U, 7U, 11U, 13U, 17U, 19U, 23U, 29U, 31U, 37U}) {
-        if (n % p == 0) {
-            return n == p;
-        }
+    static const u64 piccoli[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+    const u64 *divisore =
+        std::find_if(std::begin(piccoli), std::end(piccoli), [n](u64 p) { return n % p == 0; });
+    if (divisore != std::end(piccoli)) {
+        return n == *divisore;
     }
     const Montgomery m = montgomery(n);
     u64 dispari = n - 1;
@@ -182,7 +191,7 @@ u64 fattore64(u64 n) {
         u64 y = 2;
         u64 x = y;
         u64 salvato = y;
-        u64 prodotto = m.uno;
+        u64 accumulato = m.uno;
         u64 g = 1;
         constexpr u64 gruppo = 128;
         for (u64 lunghezza = 1; g == 1; lunghezza *= 2) {
@@ -195,9 +204,9 @@ u64 fattore64(u64 n) {
                 const u64 fine = std::min(gruppo, lunghezza - k);
                 for (u64 i = 0; i < fine; ++i) {
                     y = passo(y);
-                    prodotto = moltiplica(m, prodotto, distanza(x, y));
+                    accumulato = moltiplica(m, accumulato, distanza(x, y));
                 }
-                g = std::gcd(prodotto, n);
+                g = std::gcd(accumulato, n);
             }
         }
         if (g == n) {
@@ -401,10 +410,10 @@ double quoziente(const Intero &n, const Intero &d) {
     if (n == 0) {
         return 0.0;
     }
-    const int differenza = static_cast<int>(boost::multiprecision::msb(n)) -
-                           static_cast<int>(boost::multiprecision::msb(d));
+    const int salto = static_cast<int>(boost::multiprecision::msb(n)) -
+                      static_cast<int>(boost::multiprecision::msb(d));
     // n 2^s / d in [2^54, 2^56).
-    const int s = 55 - differenza;
+    const int s = 55 - salto;
     Intero numeratore = n;
     Intero denominatore = d;
     if (s >= 0) {

@@ -47,7 +47,8 @@ struct Reale {
 int confronta(const Reale &x, const Reale &y);
 
 // x to double precision, without the cancellation of p - q sqrt(r): the
-// same bits on every platform.
+// same bits on every platform. Worked out on integers alone: the nearest
+// double, unless x is within a relative 2^-80 of halfway between two.
 double approssima(const Reale &x);
 
 // The sign of the left-hand side on a stretch of the line.

@@ -10,8 +10,6 @@
 
 namespace {
 
-using esatto::Segno;
-
 struct Esercizio {
     const char *nome;
     std::string a;

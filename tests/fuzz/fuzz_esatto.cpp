@@ -240,14 +240,14 @@ Reale tra(const Reale &x, const Reale &y) {
 }
 
 // Rationals below and above x, by far: the double of x is within a step.
-Reale sotto(const Reale &x) {
+Reale puntosotto(const Reale &x) {
     const double v = esatto::approssima(x);
     const Reale y = dadouble(v - std::fabs(v) - 1);
     verifica(esatto::confronta(y, x) < 0, "no rational below " + esatto::testoreale(x, false));
     return y;
 }
 
-Reale sopra(const Reale &x) {
+Reale puntosopra(const Reale &x) {
     const double v = esatto::approssima(x);
     const Reale y = dadouble(v + std::fabs(v) + 1);
     verifica(esatto::confronta(x, y) < 0, "no rational above " + esatto::testoreale(x, false));
@@ -332,13 +332,13 @@ void prova(const std::string (&testi)[3], int verso) {
         punti.push_back(Reale{0, 0, 0, 1});
         stretti.push_back(0);
     } else {
-        punti.push_back(sotto(s.radici.front()));
+        punti.push_back(puntosotto(s.radici.front()));
         stretti.push_back(0);
         for (std::size_t i = 0; i < s.radici.size(); ++i) {
             punti.push_back(s.radici[i]);
             stretti.push_back(-1);
             punti.push_back(i + 1 < s.radici.size() ? tra(s.radici[i], s.radici[i + 1])
-                                                    : sopra(s.radici[i]));
+                                                    : puntosopra(s.radici[i]));
             stretti.push_back(static_cast<int>(i) + 1);
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <numeric>
 #include <utility>
@@ -402,6 +403,21 @@ int segnoduerad(const Intero &a, const Intero &b, const Intero &r, const Intero 
     return c > 0 ? s1 : (c < 0 ? s2 : 0);
 }
 
+// x 2^e, exactly, for a result well inside the double's normal range: a
+// product by two powers of two made from their bits. The C library's ldexp
+// gives the same and brings one more stretch of the maths library into
+// memory.
+double perpotenzadidue(double x, int e) {
+    const auto potenza = [](int k) { // 2^k, -1022 <= k <= 1023
+        const std::uint64_t bit = static_cast<std::uint64_t>(k + 1023) << 52U;
+        double p = 0;
+        std::memcpy(&p, &bit, sizeof p);
+        return p;
+    };
+    const int meta = e / 2;
+    return x * potenza(meta) * potenza(e - meta);
+}
+
 // n / d rounded to the nearest double, ties to even, for n >= 0, d > 0
 // whose quotient is far from the ends of the double's range (always so
 // here: coefficients of at most 49 characters keep every value between
@@ -432,7 +448,7 @@ double quoziente(const Intero &n, const Intero &d) {
     if (scarto > meta || (scarto == meta && (resto != 0 || (mantissa & 1U) != 0))) {
         ++mantissa;
     }
-    return std::ldexp(static_cast<double>(mantissa), via - s);
+    return perpotenzadidue(static_cast<double>(mantissa), via - s);
 }
 
 bool soddisfa(Segno s, int verso) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <streambuf>
+#include <string>
 
 // Stands in for the console's output handle: the file descriptor of the
 // console (or terminal) standard output writes to, or -1 when standard output
@@ -91,3 +92,17 @@ void consolewriteemptyset();
 // The bytes that stand for the empty-set sign when standard output is not a
 // console: what a pipe or a file gets.
 const char *consoleemptyset();
+
+// True when the signs of the working (such as the square root, the
+// discriminant's delta and the filled dot) can be shown: the character set of
+// the user's locale is UTF-8, or standard output is the Windows console,
+// which takes wide characters. Otherwise the working is plain ASCII.
+bool consoleunicode();
+
+// The width of the window in columns, never below 40; 80 when standard output
+// is not a console.
+int consolewidth();
+
+// Writes UTF-8 text to std::cout, in its place among the text; on the
+// Windows console as wide characters, which show whatever the code page.
+void consolewritetext(const std::string &utf8);

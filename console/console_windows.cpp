@@ -30,6 +30,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <iostream>
+#include <string>
 #include <type_traits>
 
 #include <windows.h>
@@ -175,4 +176,37 @@ const char *consoleemptyset() {
     // Code page 850, the Italian console's, shows 0x9D as the sign; stored
     // transcripts of piped runs have this byte.
     return "\x9D";
+}
+
+bool consoleunicode() {
+    // The console takes wide characters whatever its code page; through a
+    // pipe the bytes would be read by a code page nobody knows.
+    return outputisconsole;
+}
+
+int consolewidth() {
+    constexpr int NARROWEST = 40;
+    constexpr int UNKNOWN = 80;
+    CONSOLE_SCREEN_BUFFER_INFO screen;
+    if (!outputisconsole ||
+        GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &screen) == 0) {
+        return UNKNOWN;
+    }
+    const int width = screen.srWindow.Right - screen.srWindow.Left + 1;
+    return width < NARROWEST ? NARROWEST : width;
+}
+
+void consolewritetext(const std::string &utf8) {
+    if (!outputisconsole || utf8.empty()) {
+        std::cout << utf8;
+        return;
+    }
+    const int size = static_cast<int>(utf8.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+    std::cout.flush();
+    DWORD written = 0;
+    WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), wide.data(), static_cast<DWORD>(length),
+                  &written, nullptr);
 }

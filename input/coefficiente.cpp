@@ -48,8 +48,12 @@ int controllonumeri(const char *testo) {
 }
 
 float coefficiente(char lettera) {
-    consolecolour(hConsole, COLOUR_LIGHT_GREY);
     char testo[RIGA_MAX];
+    return coefficiente(lettera, testo);
+}
+
+float coefficiente(char lettera, char (&testo)[RIGA_MAX]) {
+    consolecolour(hConsole, COLOUR_LIGHT_GREY);
     float valore = 0;
     int errore = 0;
     // The prompt's last line, with the letter in its place, as the console

@@ -9,6 +9,9 @@ constexpr int RIGA_MAX = 50;
 // Asks for the coefficient named by `lettera` until the typed line holds only
 // digits, minus signs and points, and returns its value.
 float coefficiente(char lettera);
+// The same, keeping the accepted line in `testo`: the number as typed, for
+// the working, which reads it exactly rather than as a float.
+float coefficiente(char lettera, char (&testo)[RIGA_MAX]);
 
 // 0 when every character of `testo` may be part of a number, else 1 (and the
 // message has been written).

@@ -1,7 +1,9 @@
 #include "console.h"
 #include "input.h"
 #include "mainloop.h"
+#include "scrivi.h"
 #include "solver.h"
+#include "spiega.h"
 
 #include <iostream>
 
@@ -17,14 +19,18 @@ int esito(int status) {
 
 } // namespace
 
-int calcoli() {
+int calcoli(bool svolgimento) {
     signed char risposta = 0;
     do {
         hConsole = consoleoutput();
         primariga();
-        float a = coefficiente('a');
-        float b = coefficiente('b');
-        float c = coefficiente('c');
+        // The lines as typed, which the working reads exactly.
+        char ta[RIGA_MAX];
+        char tb[RIGA_MAX];
+        char tc[RIGA_MAX];
+        float a = coefficiente('a', ta);
+        float b = coefficiente('b', tb);
+        float c = coefficiente('c', tc);
         primariga();
         int verso = sceltasegno();
         if (verso == 0) {
@@ -34,11 +40,15 @@ int calcoli() {
             return esito(1);
         }
         primariga();
+        const int scelto = verso;
         if (a < 0) {
             invertisegni(a, b, c, verso);
         }
         visualizzadisequazione(a, b, c, verso);
         calcola(a, b, c, verso);
+        if (svolgimento) {
+            spiega(ta, tb, tc, scelto);
+        }
         std::cout << "\n\n\tVuoi effettuare un altro calcolo ? (s / n)";
         int codice = consolekey();
         // At a keyboard an Enter is the end of the lines typed before (three

@@ -9,26 +9,33 @@ namespace {
 
 // The command line: --version and --help answer and end the program, with
 // status 0 (consoleflush ends with 1 when the answer could not be written);
-// anything else is a
-// mistake, said in one line on standard error, with status 2. -1 means no
-// argument: the calculations go ahead as ever.
-int argomenti(int argc, const char *const argv[]) {
+// --spiega alone asks for the working after every calculation; anything
+// else is a mistake, said in one line on standard error, with status 2. -1
+// means the calculations go ahead.
+int argomenti(int argc, const char *const argv[], bool &svolgimento) {
     if (argc <= 1) {
         return -1;
     }
     std::string primo = argv[1];
-    const bool noto = primo == "--version" || primo == "--help";
+    const bool noto = primo == "--version" || primo == "--help" || primo == "--spiega";
     if (noto && argc == 2) {
+        if (primo == "--spiega") {
+            svolgimento = true;
+            return -1;
+        }
         if (primo == "--version") {
             std::cout << "disequazione " DISEQUAZIONE_VERSION "\n";
         } else {
             std::cout
-                << "Uso: disequazione [--help | --version]\n"
+                << "Uso: disequazione [--spiega | --help | --version]\n"
                    "Risolve una disequazione di secondo grado ax^2 + bx + c (>, <, >=, <=) 0:\n"
                    "si scrivono i coefficienti a, b e c, uno per riga, e si sceglie il verso\n"
                    "con un tasto da 1 a 4. Senza argomenti il programma chiede i dati sulla\n"
                    "console, o li legge da una pipe.\n"
                    "\n"
+                   "  --spiega   dopo ogni soluzione mostra lo svolgimento: l'equazione\n"
+                   "             associata, il discriminante, le radici esatte, il grafico\n"
+                   "             sulla retta dei numeri e l'insieme delle soluzioni esatto\n"
                    "  --help     mostra questo aiuto ed esce\n"
                    "  --version  mostra il nome e la versione ed esce\n";
         }
@@ -58,9 +65,10 @@ int argomenti(int argc, const char *const argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (const int status = argomenti(argc, argv); status >= 0) {
+    bool svolgimento = false;
+    if (const int status = argomenti(argc, argv, svolgimento); status >= 0) {
         return status;
     }
     consolestart();
-    return calcoli();
+    return calcoli(svolgimento);
 }

@@ -4,8 +4,9 @@
 // Runs one calculation after another, on the console set up by
 // consolestart(), until the user declines another; ends with the end screen
 // and gives the exit status: 0, or 1 when the input ended before a relation
-// was chosen.
-int calcoli();
+// was chosen. With `svolgimento`, each calculation is followed by its
+// working (--spiega).
+int calcoli(bool svolgimento = false);
 
 // Clears the screen and writes the coloured header.
 void primariga();

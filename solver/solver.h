@@ -1,26 +1,34 @@
-// Making the leading coefficient positive, writing the inequality, and
-// writing its solution set.
+// Making the leading coefficient positive and finding the solution set, as
+// values: nothing here writes; mainloop/ writes the lines from them.
 #pragma once
-
-#include <ostream>
 
 // Multiplies the inequality by -1: flips the sign of the three coefficients
 // and mirrors the relation (1 <-> 2, 3 <-> 4).
 void invertisegni(float &a, float &b, float &c, int &verso);
 
-// Writes the inequality as it stands, on a line of its own.
-void visualizzadisequazione(float a, float b, float c, int verso);
-
-// Writes the solution set of a x^2 + b x + c (verso) 0 for a >= 0, or the
-// message that a is 0.
-void calcola(float a, float b, float c, int verso);
-
-// A number as the program writes it: as the stream's default formatting
-// writes a float, except that every not-a-number is written -nan. All of
-// them come from invalid operations, whose result x86 gives with the sign
-// bit set and glibc writes -nan; other processors and C libraries would
-// write nan.
-struct Numero {
-    float valore;
+// What the single-precision path finds for a x^2 + b x + c (verso) 0.
+enum Verdetto {
+    COEFFICIENTEAZERO, // a is 0: not a second-degree inequality
+    NESSUNVERDETTO,    // no test holds (a not-a-number, or no relation)
+    INSIEMEVUOTO,
+    TUTTIIREALI,
+    TUTTITRANNE, // every x but `x` (discriminant 0, >)
+    SOLOUNPUNTO, // `x` alone (discriminant 0, <=)
+    DUERADICI,   // two roots: outside or between `lo` and `hi`, by `verso`
 };
-std::ostream &operator<<(std::ostream &out, Numero numero);
+
+struct Risultato {
+    Verdetto verdetto = NESSUNVERDETTO;
+    // The discriminant, as rounded; 0 when a is 0.
+    float delta = 0;
+    // TUTTITRANNE, SOLOUNPUNTO: the repeated root.
+    float x = 0;
+    // DUERADICI: the smaller root first, unless one is not a number, when
+    // they stay in the order they were found.
+    float lo = 0;
+    float hi = 0;
+    int verso = 0;
+};
+
+// The solution set of a x^2 + b x + c (verso) 0 for a >= 0.
+Risultato risolvi(float a, float b, float c, int verso);

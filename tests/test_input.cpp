@@ -107,6 +107,20 @@ TEST(CoefficientEntry, OnceInputHasEndedEveryReadIsZeroAtOnce) {
     EXPECT_EQ(io.output(), prompt('a') + prompt('b') + prompt('c'));
 }
 
+TEST(CoefficientEntry, KeepsTheAcceptedLineAsTyped) {
+    // Refused lines, too long or with other characters, leave nothing behind.
+    Redirect io("1,5\n" + FIFTY + "\n-2.50\n5-3");
+    char testo[RIGA_MAX];
+    EXPECT_EQ(coefficiente('a', testo), -2.5F);
+    EXPECT_EQ(std::string(testo), "-2.50");
+    EXPECT_EQ(coefficiente('b', testo), 5.0F);
+    EXPECT_EQ(std::string(testo), "5-3");
+    EXPECT_EQ(coefficiente('c', testo), 0.0F);
+    EXPECT_EQ(std::string(testo), "");
+    EXPECT_EQ(io.output(),
+              prompt('a') + BAD + prompt('a') + TOO_LONG + prompt('a') + prompt('b') + prompt('c'));
+}
+
 TEST(LineReader, StoresAtMostFortyNineCharacters) {
     char text[RIGA_MAX];
     std::stringbuf in(std::string(49, '1') + "\n" + std::string(50, '2') + "\n3");

@@ -2,6 +2,7 @@
 #include "console.h"
 #include "esteso.h"
 #include "redirect.h"
+#include "scrivi.h"
 #include "solver.h"
 
 #include <gtest/gtest.h>

@@ -14,12 +14,15 @@ VERSION = os.environ.get("DISEQUAZIONE_VERSION", "")
 # with it would write its screens.
 PENDING_INPUT = b"2\n3\n-5\n1n"
 
-HELP = (b"Uso: disequazione [--help | --version]\n"
+HELP = (b"Uso: disequazione [--spiega | --help | --version]\n"
         b"Risolve una disequazione di secondo grado ax^2 + bx + c (>, <, >=, <=) 0:\n"
         b"si scrivono i coefficienti a, b e c, uno per riga, e si sceglie il verso\n"
         b"con un tasto da 1 a 4. Senza argomenti il programma chiede i dati sulla\n"
         b"console, o li legge da una pipe.\n"
         b"\n"
+        b"  --spiega   dopo ogni soluzione mostra lo svolgimento: l'equazione\n"
+        b"             associata, il discriminante, le radici esatte, il grafico\n"
+        b"             sulla retta dei numeri e l'insieme delle soluzioni esatto\n"
         b"  --help     mostra questo aiuto ed esce\n"
         b"  --version  mostra il nome e la versione ed esce\n")
 SEE_HELP = b"; le opzioni sono in disequazione --help\n"
@@ -63,6 +66,9 @@ class Arguments(unittest.TestCase):
             (["--version", "x"], b"troppi argomenti"),
             (["--help", "--version"], b"troppi argomenti"),
             (["--help", "--help"], b"troppi argomenti"),
+            (["--spiega", "--spiega"], b"troppi argomenti"),
+            (["--spiega", "--help"], b"troppi argomenti"),
+            (["--SPIEGA"], b"opzione non riconosciuta '--SPIEGA'"),
             ([""], b"argomento non previsto ''"),
             # Control characters would break the one line.
             (["a\nb\tc"], b"argomento non previsto 'a?b?c'"),

@@ -13,7 +13,9 @@ key as two codes. Wine waits a while before it reads the terminal, and its
 first start is slow, so the waits here are long, and all of them bounded.
 """
 
+import fcntl
 import os
+import struct
 import termios
 import unittest
 
@@ -22,7 +24,7 @@ try:
 except ImportError:  # the tests fail and say what to install
     pyte = None
 
-from program import BRIGHT_BLUE, CYAN, GREY, RED, RUNNER, WINDOWS, YELLOW, Texts
+from program import BRIGHT_BLUE, CYAN, GREY, RED, RUNNER, WINDOWS, YELLOW, Texts, command
 from terminal import Terminal
 
 START = 90.0  # Wine's first start in a fresh prefix takes a while
@@ -55,8 +57,8 @@ class ColourScreen(pyte.Screen if pyte else object):
     """pyte's screen, with each character's colour kept as its SGR number
     (None for the default): pyte names a bright colour as the plain one."""
 
-    def __init__(self):
-        super().__init__(COLUMNS, LINES)
+    def __init__(self, columns=COLUMNS, lines=LINES):
+        super().__init__(columns, lines)
         self.set_mode(pyte.modes.LNM)  # the terminal turns LF into CR LF
         self.colour = None
 
@@ -72,11 +74,11 @@ class ColourScreen(pyte.Screen if pyte else object):
         self.cursor.attrs = self.cursor.attrs._replace(fg=self.colour)
 
 
-def rows(data):
+def rows(data, columns=COLUMNS, lines=LINES):
     """The screen a terminal shows after `data`: each row up to its last
     character, as its text and, under it, the colour of each character (a
     blank shows no colour)."""
-    screen = ColourScreen()
+    screen = ColourScreen(columns, lines)
     pyte.ByteStream(screen).feed(data)
     shown = []
     for row in range(screen.lines):
@@ -200,6 +202,26 @@ class Console(unittest.TestCase):
         self.assertIn(b"Disequazione = 1x^2 -3x +2 < 0", output)
         self.assertIn(b"S = (1 ; 2)", output)
         self.assertNotIn(REFUSED, output)
+
+
+    def test_working_shows_its_signs(self):
+        # Written as wide characters: the square root, the minus sign and
+        # the dots show whatever the console's code page. A window tall
+        # enough for the whole screen, and a UTF-8 terminal behind Wine.
+        with Terminal(argv=command() + ["--spiega"], env={"LC_ALL": "C.UTF-8"}) as terminal:
+            fcntl.ioctl(terminal.fd, termios.TIOCSWINSZ, struct.pack("HHHH", 60, 80, 0, 0))
+            self.to_the_menu(terminal, (b"1", b"1", b"-1"))
+            terminal.type(b"4")
+            terminal.expect(W.QUESTION.strip(), timeout=WAIT)
+            shown = [text for text, _ in rows(terminal.output, 80, 60)]
+            self.assertIn("\tx = (\u2212b \u00b1 \u221a\u0394) / 2a = (\u22121 \u00b1 \u221a5) / 2"
+                          .expandtabs(), shown)
+            line = next(row for row in shown if row.endswith(" x"))
+            self.assertEqual(line.count("\u25cf"), 2)
+            self.assertIn("\tS = [(\u22121\u2212\u221a5)/2 ; (\u22121+\u221a5)/2]".expandtabs(), shown)
+            terminal.type(b"n")
+            terminal.expect(b"PROGRAMMA TERMINATO", timeout=WAIT)
+            self.assertEndsWithStatus0(terminal)
 
 
 if __name__ == "__main__":

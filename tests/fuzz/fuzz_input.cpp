@@ -18,6 +18,7 @@
 #include "keys.h"
 #include "mainloop.h"
 #include "redirect.h"
+#include "scrivi.h"
 #include "solver.h"
 #include "texts.h"
 

@@ -1,0 +1,209 @@
+"""--spiega: the working after the program's own lines, through a pipe and in
+a terminal. Without the option nothing changes (the other suites)."""
+
+import fcntl
+import os
+import re
+import struct
+import subprocess
+import termios
+import unittest
+
+from program import GREY, RUN_TIMEOUT, WINDOWS, Texts, command, error_file, on_screen, read_back
+from terminal import Terminal, key_mode, shown
+
+T = Texts(terminal=False)
+
+SOLUTION = b"\n\n\t x < -2.5 V x > 1\n\n\tS = (-oo ; -2.5) U (1 ; +oo)\n"
+
+# 2, 3, -5 and >, after the solution lines, 80 columns (a pipe).
+WORKING_ASCII = (
+    "\n\n\tSvolgimento\n"
+    "\tEquazione associata: 2x^2 + 3x - 5 = 0\n"
+    "\tDelta = b^2 - 4ac = 3^2 - 4*2*(-5) = 9 + 40 = 49\n"
+    "\tx = (-b +- sqrt(Delta)) / 2a = (-3 +- 7) / 4\n"
+    "\tx1 = -5/2 (~ -2.5)   x2 = 1\n"
+    "\n"
+    "\t                     -5/2                     1\n"
+    "\t           +           0          -           0          +\n"
+    "\t=======================o----------------------o====================== x\n"
+    "\n"
+    "\tS = (-oo ; -5/2) U (1 ; +oo)\n").encode()
+WORKING_UTF8 = (
+    "\n\n\tSvolgimento\n"
+    "\tEquazione associata: 2x\u00b2 + 3x \u2212 5 = 0\n"
+    "\t\u0394 = b\u00b2 \u2212 4ac = 3\u00b2 \u2212 4\u00b72\u00b7(\u22125) = 9 + 40 = 49\n"
+    "\tx = (\u2212b \u00b1 \u221a\u0394) / 2a = (\u22123 \u00b1 7) / 4\n"
+    "\tx1 = \u22125/2 (\u2248 \u22122.5)   x2 = 1\n"
+    "\n"
+    "\t                     \u22125/2                     1\n"
+    "\t           +           0          \u2212           0          +\n"
+    "\t" + "\u2550" * 23 + "\u25cb" + "\u2500" * 22 + "\u25cb" + "\u2550" * 22 + " x\n"
+    "\n"
+    "\tS = (\u2212\u221e ; \u22125/2) \u222a (1 ; +\u221e)\n").encode()
+
+
+def environment(charset=None, **names):
+    """The environment with LC_ALL set to `charset`, or with the locale
+    variables `names` alone."""
+    env = dict(os.environ)
+    for name in ("LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES"):
+        env.pop(name, None)
+    if charset is not None:
+        env["LC_ALL"] = charset
+    env.update(names)
+    return env
+
+
+class PipeRun(unittest.TestCase):
+    def run_program(self, stdin, arguments=("--spiega",), charset="C", env=None):
+        with error_file() as errors:
+            done = subprocess.run(command() + list(arguments), input=stdin,
+                                  stdout=subprocess.PIPE, stderr=errors, timeout=RUN_TIMEOUT,
+                                  check=False, env=env or environment(charset))
+            done.stderr = read_back(errors)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stderr, b"")
+        return done.stdout
+
+
+class WholeScreen(PipeRun):
+    def test_ascii_and_utf8_byte_for_byte(self):
+        # Through a pipe the Windows program has no console to show the
+        # signs: plain ASCII, whatever the locale.
+        for charset, working in (("C", WORKING_ASCII),
+                                 ("C.UTF-8", WORKING_ASCII if WINDOWS else WORKING_UTF8)):
+            with self.subTest(charset=charset):
+                self.assertEqual(
+                    self.run_program(b"2\n3\n-5\n1n", charset=charset),
+                    on_screen(T.calculation("2x^2 +3x -5 > 0", SOLUTION + working) + T.end()))
+
+    @unittest.skipIf(WINDOWS, "the Windows program knows the console, not the locale")
+    def test_the_locale_that_names_the_characters_decides(self):
+        # LC_ALL, then LC_CTYPE, then LANG; the character set is the part
+        # of the name after the point, however it is spelt.
+        cases = (({}, False), ({"LANG": "it_IT.UTF-8"}, True), ({"LANG": "C.utf8"}, True),
+                 ({"LANG": "it_IT.ISO-8859-1"}, False), ({"LANG": "it_IT"}, False),
+                 ({"LANG": "it_IT.UTF-8@euro"}, True), ({"LANG": "C.UTF-8", "LC_CTYPE": "C"}, False),
+                 ({"LC_CTYPE": "it_IT.UTF-8", "LANG": "C"}, True),
+                 ({"LC_ALL": "", "LANG": "C.UTF-8"}, True))
+        for names, unicode in cases:
+            with self.subTest(names=names):
+                output = self.run_program(b"1\n0\n-2\n1n", env=environment(**names))
+                self.assertEqual("\u221a2".encode() in output, unicode)
+                self.assertEqual(b"sqrt(2)" in output, not unicode)
+
+    def test_without_the_option_the_locale_changes_nothing(self):
+        expected = on_screen(T.calculation("2x^2 +3x -5 > 0", SOLUTION) + T.end())
+        for charset in ("C", "C.UTF-8"):
+            with self.subTest(charset=charset):
+                self.assertEqual(self.run_program(b"2\n3\n-5\n1n", (), charset), expected)
+
+    def test_after_the_message_that_a_is_zero(self):
+        working = (b"\n\n\tSvolgimento\n"
+                   b"\tCon a = 0 la disequazione e' di primo grado: 3x - 5 > 0\n"
+                   b"\tRadice di 3x - 5 = 0: x1 = 5/3 (~ 1.66667)\n"
+                   b"\t3x > 5\n"
+                   b"\tx > 5/3\n"
+                   b"\n"
+                   b"\t                                 5/3\n"
+                   b"\t                -                 0                +\n"
+                   b"\t----------------------------------o================================== x\n"
+                   b"\n"
+                   b"\tS = (5/3 ; +oo)\n")
+        self.assertEqual(self.run_program(b"0\n3\n-5\n1n"),
+                         on_screen(T.calculation("0x^2 +3x -5 > 0", T.A_IS_ZERO + working)
+                                   + T.end()))
+
+
+# Exercises with their sets worked out by hand: the coefficients as typed,
+# the relation's key, the last line of the working.
+EXERCISES = (
+    ("0.1", "0.2", "0.1", 1, "S = (-oo ; -1) U (-1 ; +oo)"),
+    ("0.3", "0.6", "0.3", 3, "S = (-oo ; +oo)"),
+    ("1", "-1000000", "1", 1,
+     "S = (-oo ; 500000-127*sqrt(15500031)) U (500000+127*sqrt(15500031) ; +oo)"),
+    ("1", "0", "-2", 1, "S = (-oo ; -sqrt(2)) U (sqrt(2) ; +oo)"),
+    ("1", "1", "-1", 4, "S = [(-1-sqrt(5))/2 ; (-1+sqrt(5))/2]"),
+    ("2", "0", "-8", 2, "S = (-2 ; 2)"),
+    ("0", "3", "-5", 1, "S = (5/3 ; +oo)"),
+    ("0", "0", "-1", 2, "S = (-oo ; +oo)"),
+    ("0", "0", "0", 3, "S = (-oo ; +oo)"),
+    ("0", "0", "0", 1, "S = {}"),
+    ("-1", "0", "4", 1, "S = (-2 ; 2)"),
+    ("1", "-2", "1", 1, "S = (-oo ; 1) U (1 ; +oo)"),
+    ("1", "-2", "1", 2, "S = {}"),
+    ("1", "-2", "1", 3, "S = (-oo ; +oo)"),
+    ("1", "-2", "1", 4, "S = {1}"),
+    # Shown as inf by the program's own lines, solved exactly here.
+    ("1" + "0" * 39, "0", "-1", 1,
+     "S = (-oo ; -sqrt(10)/100000000000000000000) U (sqrt(10)/100000000000000000000 ; +oo)"),
+    ("1", "0", "-12", 4, "S = [-2*sqrt(3) ; 2*sqrt(3)]"),
+    # The number a text stands for: 5-3 is 5, 1.2.3 is 1.2, - is 0.
+    ("1", "5-3", "-", 2, "S = (-5 ; 0)"),
+    ("1.2.3", "0", "-4.8", 4, "S = [-2 ; 2]"),
+)
+
+
+class Exercises(PipeRun):
+    def test_exact_sets(self):
+        stdin = b"s".join(f"{a}\n{b}\n{c}\n{verso}".encode()
+                          for a, b, c, verso, _ in EXERCISES) + b"n"
+        output = self.run_program(stdin).replace(b"\r\n", b"\n")
+        # The last line of each working, just before the question.
+        sets = re.findall(rb"\n\t([^\n]*)\n\n\n\tVuoi effettuare", output)
+        self.assertEqual([line.decode() for line in sets],
+                         [expected for *_, expected in EXERCISES])
+
+
+def window(fd, columns):
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 24, columns, 0, 0))
+
+
+@unittest.skipIf(WINDOWS, "a POSIX terminal (the Windows console: test_wine_console)")
+class InATerminal(unittest.TestCase):
+    def working(self, columns, coefficients, key, charset="C.UTF-8"):
+        """Types a calculation into a terminal `columns` wide and gives the
+        working as the terminal shows it, and the bytes before it."""
+        with Terminal(argv=command() + ["--spiega"], env={"LC_ALL": charset}) as terminal:
+            window(terminal.fd, columns)
+            for line, letter in zip(coefficients, "abc"):
+                terminal.expect(b"Inserisci il coefficiente " + letter.encode() + b" : ")
+                terminal.type(line + b"\r")
+            terminal.expect(b"4  : <=")
+            terminal.wait_for_modes(key_mode)
+            terminal.type(key)
+            output = terminal.expect(b"Vuoi effettuare")
+            terminal.wait_for_modes(key_mode)
+            terminal.type(b"n")
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
+        before, _, after = output.rpartition(b"Svolgimento")
+        return before, after.split(b"Vuoi effettuare")[0].decode()
+
+    def test_the_picture_fits_the_window_and_labels_stay_apart(self):
+        for columns in (40, 57, 100):
+            with self.subTest(columns=columns):
+                _, working = self.working(columns, (b"1", b"1", b"-1"), b"4")
+                lines = [line.expandtabs() for line in working.split("\r\n")[1:]]
+                # The picture, between blank lines; the lines of text around
+                # it may wrap.
+                start = lines.index("")
+                picture = lines[start + 1:lines.index("", start + 1)]
+                self.assertTrue(picture[-1].endswith(" x"))
+                # The line reaches the last column but one.
+                self.assertEqual(len(picture[-1]), columns - 1)
+                self.assertEqual(picture[-1].count("\u25cf"), 2)
+                for line in picture:
+                    self.assertLessEqual(len(line), columns - 1)
+                labels = " ".join(picture[:-2]).split()
+                self.assertEqual(labels, ["(\u22121\u2212\u221a5)/2", "(\u22121+\u221a5)/2"])
+
+    def test_the_working_is_grey(self):
+        before, working = self.working(80, (b"2", b"3", b"-5"), b"1", charset="C")
+        self.assertTrue(before.endswith(Texts(terminal=True).colour(GREY) + shown(b"\n\n\t")))
+        self.assertIn("S = (-oo ; -5/2) U (1 ; +oo)", working)
+        self.assertNotIn("\x1b", working)
+
+
+if __name__ == "__main__":
+    unittest.main()

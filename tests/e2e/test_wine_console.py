@@ -159,8 +159,8 @@ class Console(unittest.TestCase):
             terminal.type(b"n")
             terminal.expect(b"utente$ ", timeout=WAIT)
             self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit(timeout=WAIT)), 0)
-            rows = [text for text, _ in Screen(terminal.output).rows()]
-            self.assertEqual(rows[-2:], ["\t\t\t   PROGRAMMA TERMINATO".expandtabs(), "utente$"])
+            shown = [text for text, _ in rows(terminal.output)]
+            self.assertEqual(shown[-2:], ["\t\t\t   PROGRAMMA TERMINATO".expandtabs(), "utente$"])
 
     def test_empty_set_shows_as_o_with_a_stroke(self):
         # Written as a wide character, so it shows whatever the console's

@@ -49,16 +49,14 @@ bool consoleunicode() {
 }
 
 int consolewidth() {
-    constexpr int NARROWEST = 40;
-    constexpr int UNKNOWN = 80;
     if (isatty(STDOUT_FILENO) != 1) {
-        return UNKNOWN;
+        return CONSOLE_UNKNOWN_WIDTH;
     }
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) {
-        return UNKNOWN;
+        return CONSOLE_UNKNOWN_WIDTH;
     }
-    return size.ws_col < NARROWEST ? NARROWEST : size.ws_col;
+    return size.ws_col < CONSOLE_NARROWEST ? CONSOLE_NARROWEST : size.ws_col;
 }
 
 void consolewritetext(const std::string &utf8) {

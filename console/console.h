@@ -99,8 +99,10 @@ const char *consoleemptyset();
 // which takes wide characters. Otherwise the working is plain ASCII.
 bool consoleunicode();
 
-// The width of the window in columns, never below 40; 80 when standard output
-// is not a console.
+// The width of the window in columns, never below CONSOLE_NARROWEST;
+// CONSOLE_UNKNOWN_WIDTH when standard output is not a console.
+constexpr int CONSOLE_NARROWEST = 40;
+constexpr int CONSOLE_UNKNOWN_WIDTH = 80;
 int consolewidth();
 
 // Writes UTF-8 text to std::cout, in its place among the text; on the

@@ -115,7 +115,7 @@ void consolecolour(ConsoleHandle handle, ConsoleColour colour) {
 void consoleclear() {
     if (clearing) {
         screen_cleared();
-        std::cout << "\x1b[H\x1b[2J";
+        std::cout << CLEAR_SCREEN;
     }
 }
 
@@ -154,7 +154,7 @@ void consolepause(unsigned milliseconds) {
 
 void consoleend() {
     if (colours) {
-        std::cout << "\x1b[0m";
+        std::cout << RESET_COLOURS;
         current_colour = 0;
     }
     if (output_is_terminal) {

@@ -167,9 +167,7 @@ void consolewriteemptyset() {
     }
     // A byte would show by the console's code page, and 0x9D is the sign only
     // in code page 850; a wide character shows as itself in every one.
-    std::cout.flush();
-    DWORD written = 0;
-    WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), L"\u00D8", 1, &written, nullptr);
+    consolewritetext("\xC3\x98"); // U+00D8
 }
 
 const char *consoleemptyset() {
@@ -185,15 +183,13 @@ bool consoleunicode() {
 }
 
 int consolewidth() {
-    constexpr int NARROWEST = 40;
-    constexpr int UNKNOWN = 80;
     CONSOLE_SCREEN_BUFFER_INFO screen;
     if (!outputisconsole ||
         GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &screen) == 0) {
-        return UNKNOWN;
+        return CONSOLE_UNKNOWN_WIDTH;
     }
     const int width = screen.srWindow.Right - screen.srWindow.Left + 1;
-    return width < NARROWEST ? NARROWEST : width;
+    return width < CONSOLE_NARROWEST ? CONSOLE_NARROWEST : width;
 }
 
 void consolewritetext(const std::string &utf8) {

@@ -7,6 +7,7 @@
 #include "screen.h"
 
 #include "console.h"
+#include "state.h"
 
 #include <cstdio>
 #include <iostream>
@@ -70,7 +71,7 @@ class copying_buffer : public std::streambuf {
         if (cut == std::string::npos) {
             return;
         }
-        std::string kept = CLEAR;
+        std::string kept = CLEAR_SCREEN;
         kept += last_colour(cut);
         kept.append(copy_, cut);
         copy_ = std::move(kept);
@@ -87,8 +88,6 @@ class copying_buffer : public std::streambuf {
         }
         return "";
     }
-
-    static constexpr const char *CLEAR = "\x1b[H\x1b[2J";
 
     std::streambuf *out_;
     std::string copy_;

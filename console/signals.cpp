@@ -35,8 +35,6 @@ const int FATAL_SIGNALS[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGPIPE,   SIGA
 // is used up. Larger than any processor's signal frame needs.
 alignas(16) char handler_stack[64 * 1024];
 
-constexpr char RESET_COLOUR[] = "\x1b[0m";
-
 // Writes all of `text` to a descriptor.
 void write_all(int fd, const char *text, std::size_t size) {
     while (size > 0) {
@@ -70,7 +68,7 @@ void set_handler(int sig, void (*handler)(int)) {
 void act_by_default(int sig) {
     restore_modes();
     if (colours) { // a terminal: no SIGPIPE came from writing to it
-        write_all(STDOUT_FILENO, RESET_COLOUR, sizeof RESET_COLOUR - 1);
+        write_all(STDOUT_FILENO, RESET_COLOURS, sizeof RESET_COLOURS - 1);
     }
     set_handler(sig, SIG_DFL);
     sigset_t set;

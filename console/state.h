@@ -9,6 +9,11 @@
 
 namespace terminal {
 
+// The sequences more than one part sends (the list of all is at the top of
+// console_posix.cpp).
+constexpr char CLEAR_SCREEN[] = "\x1b[H\x1b[2J";
+constexpr char RESET_COLOURS[] = "\x1b[0m";
+
 // Set once by consolestart().
 extern bool output_is_terminal;
 extern bool input_is_terminal;

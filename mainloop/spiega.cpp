@@ -213,13 +213,8 @@ Decimale modulo(Decimale x) {
     return x;
 }
 
-Decimale doppio(Decimale x) {
-    x.cifre *= 2;
-    while (x.scala > 0 && x.cifre % 10 == 0) {
-        x.cifre /= 10;
-        --x.scala;
-    }
-    return x;
+Decimale doppio(const Decimale &x) {
+    return esatto::prodotto(Decimale{2, 0}, x);
 }
 
 bool uno(const Decimale &x) {
@@ -272,11 +267,6 @@ const char *relazione(int verso) {
     default:
         return "?";
     }
-}
-
-int specchio(int verso) {
-    static const int specchiato[] = {0, 2, 1, 4, 3};
-    return verso >= 1 && verso <= 4 ? specchiato[verso] : verso;
 }
 
 // A root, with its decimal value beside it unless it is an integer.
@@ -349,7 +339,7 @@ void primogrado(const Soluzione &s, bool unicode, std::vector<std::string> &righ
     }
     const std::string x = esatto::testoreale(s.radici[0], unicode);
     if (negativo(s.b)) {
-        righe.push_back("x " + std::string(relazione(specchio(s.verso))) + " " + x +
+        righe.push_back("x " + std::string(relazione(esatto::specchio(s.verso))) + " " + x +
                         "   (diviso per " + numero(s.b, unicode) +
                         ", numero negativo: il verso cambia)");
     } else if (!uno(s.b)) {

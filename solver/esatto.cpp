@@ -54,10 +54,6 @@ Intero ascala(const Decimale &x, unsigned scala) {
     return x.cifre * potenzadieci(scala - x.scala);
 }
 
-Decimale prodotto(const Decimale &x, const Decimale &y) {
-    return normalizza(x.cifre * y.cifre, x.scala + y.scala);
-}
-
 Decimale differenza(const Decimale &x, const Decimale &y) {
     const unsigned scala = std::max(x.scala, y.scala);
     return normalizza(ascala(x, scala) - ascala(y, scala), scala);
@@ -513,6 +509,15 @@ std::string testointero(const Intero &x, bool unicode) {
 
 } // namespace
 
+Decimale prodotto(const Decimale &x, const Decimale &y) {
+    return normalizza(x.cifre * y.cifre, x.scala + y.scala);
+}
+
+int specchio(int verso) {
+    static const int specchiato[] = {0, 2, 1, 4, 3};
+    return verso >= 1 && verso <= 4 ? specchiato[verso] : verso;
+}
+
 Decimale leggidecimale(const char *testo) {
     const char *c = testo;
     const bool negativo = *c == '-';
@@ -582,10 +587,7 @@ Soluzione risolviesatta(const char *ta, const char *tb, const char *tc, int vers
         s.a.cifre = -s.a.cifre;
         s.b.cifre = -s.b.cifre;
         s.c.cifre = -s.c.cifre;
-        static const int specchio[] = {0, 2, 1, 4, 3};
-        if (verso >= 1 && verso <= 4) {
-            s.verso = specchio[verso];
-        }
+        s.verso = specchio(verso);
     }
 
     // The same trinomial times a positive number, with integer coefficients

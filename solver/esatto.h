@@ -29,6 +29,12 @@ struct Decimale {
 // "" are 0, "-0" is 0).
 Decimale leggidecimale(const char *testo);
 
+// x y, exact.
+Decimale prodotto(const Decimale &x, const Decimale &y);
+
+// The relation once both sides are multiplied by -1: 1 <-> 2, 3 <-> 4.
+int specchio(int verso);
+
 // (p + q sqrt(r)) / d, in lowest terms:
 //   - d > 0;
 //   - q == 0 (a rational p/d, gcd(p, d) == 1, and r == 0), or q != 0

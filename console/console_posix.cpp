@@ -36,7 +36,6 @@
 #include "state.h"
 
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,9 +75,6 @@ int sgr_number(ConsoleColour colour) {
 } // namespace
 
 void consolestart() {
-    // The character set comes from the environment's locale, once, for the
-    // line editor and the working alike (consoleunicode).
-    (void)std::setlocale(LC_CTYPE, "");
     output_is_terminal = isatty(STDOUT_FILENO) == 1;
     input_is_terminal = isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &start_modes) == 0;
     const char *term = std::getenv("TERM");

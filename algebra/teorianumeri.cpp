@@ -47,9 +47,9 @@ u64 radice64(u64 n) {
 }
 
 // ---------------------------------------------------------------------------
-// Three rings of residues modulo an odd n, with the same operations:
-// Montgomery's form (x R mod n) below 2^64 and 2^128, products without a
-// division; plain residues of big integers beyond.
+// Two rings of residues modulo an odd n, with the same operations, in
+// Montgomery's form (x R mod n, R = 2^64 or 2^128): products without a
+// division.
 
 // x y / R mod n, given the high halves of x y and of k n (their low halves
 // are equal, so x y - k n is a multiple of R).
@@ -134,33 +134,11 @@ struct Anello128 {
     }
 };
 
-struct AnelloGrande {
-    using T = Intero;
-    Intero n;
-    Intero uno = 1;
-    static constexpr long costo = 600;
-
-    Intero moltiplica(const Intero &x, const Intero &y) const {
-        return x * y % n;
-    }
-    Intero forma(u64 b) const {
-        return Intero(b) % n;
-    }
-    static Intero mcd(const Intero &x, const Intero &y) {
-        return boost::multiprecision::gcd(x, y);
-    }
-};
-
 // The steps one factorisation may take, in units of a 64-bit Montgomery
 // product (a few nanoseconds): about 6 ms on the machines we measure on,
-// whatever the numbers. Enough to split any n below 2^64, and a product of
-// two primes near 2^32 a few times over.
+// whatever the numbers. Enough to split any n below 2^64, and below 2^128
+// to find factors up to about 2^30.
 constexpr long BUDGET = 2000000;
-// Of which a search among big integers (a product and a division each, some
-// 600 times slower) may take about one millisecond: beyond 2^128 only
-// factors not far above those of trial division are found in time.
-constexpr long BUDGET_GRANDE = 600 * 600;
-
 // Miller-Rabin for an odd n > 2 with the given bases.
 template <class A, std::size_t N>
 bool millerrabin(const A &m, const typename A::T &n, const u64 (&basi)[N]) {
@@ -346,18 +324,10 @@ void scomponi(const Intero &m, unsigned e, long &passi, std::vector<Fattore> &fa
         }
         return;
     }
-    // No primality test first: it would cost as much as the search, which
-    // ends on a prime when its budget does.
-    const AnelloGrande anello{m};
-    long grandi = std::min(passi, BUDGET_GRANDE);
-    const long prima = grandi;
-    const Intero f = pollardbrent(anello, grandi);
-    passi -= prima - grandi;
-    if (f == 0) {
-        fattori.push_back({m, e});
-    } else {
-        dividi(f);
-    }
+    // Beyond 2^128 a search costs a few microseconds a step (a product and
+    // a division of big integers): in the time there is, it would only find
+    // factors that trial division has already taken out.
+    fattori.push_back({m, e});
 }
 
 } // namespace

@@ -29,10 +29,10 @@ struct Fattore {
 };
 
 // n > 0 as a product of powers of distinct bases in increasing order. Each
-// base is prime, except a cofactor that the budget left unsplit: found by
-// trial division below 2^16, perfect powers and Pollard-Brent (completely
-// below 2^64; beyond it, factors of up to about 2^32 in a few milliseconds).
-// 1 has no factor.
+// base is prime, except a cofactor left unsplit: found by trial division
+// below 2^16, perfect powers and Pollard-Brent with a budget (completely
+// below 2^64; below 2^128, factors up to about 2^30; beyond 2^128, after the
+// trial division only perfect powers). 1 has no factor.
 std::vector<Fattore> fattorizza(const Intero &n);
 
 // n = k^2 r for n > 0, with r free of the square factors fattorizza finds.

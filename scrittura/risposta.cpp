@@ -24,11 +24,10 @@ void scriviradici(float lo, float hi, algebra::Verso verso) {
     if (verso == algebra::MAGGIORE || verso == algebra::MAGGIOREUGUALE) {
         std::cout << "\n\n\t x " << algebra::testoverso(algebra::specchio(verso), false) << " "
                   << Numero{lo} << " V x " << segno << " " << Numero{hi};
-        std::cout << "\n\n\tS = (-oo ; " << Numero{lo} << (chiuso ? "] U [" : ") U (")
-                  << Numero{hi} << " ; +oo)";
+        std::cout << "\n\n\tS = (-oo ; " << Numero{lo} << (chiuso ? "] U [" : ") U (") << Numero{hi}
+                  << " ; +oo)";
     } else if (verso == algebra::MINORE || verso == algebra::MINOREUGUALE) {
-        std::cout << "\n\n\t" << Numero{lo} << " " << segno << " x " << segno << " "
-                  << Numero{hi};
+        std::cout << "\n\n\t" << Numero{lo} << " " << segno << " x " << segno << " " << Numero{hi};
         std::cout << "\n\n\tS = " << (chiuso ? "[" : "(") << Numero{lo} << " ; " << Numero{hi}
                   << (chiuso ? "]" : ")");
     }

@@ -1,7 +1,17 @@
 // Exact numbers: integers of any size and fractions in lowest terms.
 #pragma once
 
+// GCC 12 warns of a maybe-uninitialized limb inside Boost's rational
+// normalisation once it is inlined into our code (a false alarm: the limbs
+// are written before they are read); the headers are not ours to fix.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <boost/multiprecision/cpp_int.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace algebra {
 

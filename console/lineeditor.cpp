@@ -15,7 +15,6 @@
 #include "signals.h"
 #include "state.h"
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -122,9 +121,10 @@ void remember(const char *line) {
 } // namespace
 
 void start_editing() {
-    // Readline learns the character set from the locale: a UTF-8 terminal's
-    // è is one character to move over, not two.
-    (void)std::setlocale(LC_CTYPE, "");
+    // Readline learns the character set from the locale, set where the
+    // working's signs are decided: a UTF-8 terminal's è is one character to
+    // move over, not two.
+    (void)consoleunicode();
     rl_readline_name = "disequazione";
     rl_instream = stdin;
     rl_outstream = stdout;

@@ -1,7 +1,8 @@
 #include "console.h"
+#include "esatto.h"
 #include "input.h"
 #include "mainloop.h"
-#include "scrivi.h"
+#include "risposta.h"
 #include "solver.h"
 #include "spiega.h"
 
@@ -32,22 +33,24 @@ int calcoli(bool svolgimento) {
         float b = coefficiente('b', tb);
         float c = coefficiente('c', tc);
         primariga();
-        int verso = sceltasegno();
-        if (verso == 0) {
+        const int tasto = sceltasegno();
+        if (tasto == 0) {
             // Input ended before a relation was chosen: the calculation
             // cannot be finished.
             ultimariga();
             return esito(1);
         }
         primariga();
-        const int scelto = verso;
+        // The menu's keys are the relation's values.
+        const auto scelto = static_cast<algebra::Verso>(tasto);
+        algebra::Verso verso = scelto;
         if (a < 0) {
             invertisegni(a, b, c, verso);
         }
         visualizzadisequazione(a, b, c, verso);
         calcola(a, b, c, verso);
         if (svolgimento) {
-            spiega(ta, tb, tc, scelto);
+            spiega(esatto::risolviesatta(ta, tb, tc, scelto));
         }
         std::cout << "\n\n\tVuoi effettuare un altro calcolo ? (s / n)";
         int codice = consolekey();

@@ -2,9 +2,11 @@
 // values: nothing here writes; mainloop/ writes the lines from them.
 #pragma once
 
+#include "verso.h"
+
 // Multiplies the inequality by -1: flips the sign of the three coefficients
-// and mirrors the relation (1 <-> 2, 3 <-> 4).
-void invertisegni(float &a, float &b, float &c, int &verso);
+// and mirrors the relation.
+void invertisegni(float &a, float &b, float &c, algebra::Verso &verso);
 
 // What the single-precision path finds for a x^2 + b x + c (verso) 0.
 enum Verdetto {
@@ -27,8 +29,8 @@ struct Risultato {
     // they stay in the order they were found.
     float lo = 0;
     float hi = 0;
-    int verso = 0;
+    algebra::Verso verso = algebra::MAGGIORE;
 };
 
 // The solution set of a x^2 + b x + c (verso) 0 for a >= 0.
-Risultato risolvi(float a, float b, float c, int verso);
+Risultato risolvi(float a, float b, float c, algebra::Verso verso);

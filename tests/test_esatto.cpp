@@ -2,6 +2,7 @@
 // from the typed texts, the discriminant, the roots in lowest terms, the
 // signs on the line and the solution set, in ASCII and in UTF-8.
 #include "esatto.h"
+#include "testiesatti.h"
 
 #include <gtest/gtest.h>
 
@@ -422,22 +423,22 @@ class Esercizi : public ::testing::TestWithParam<Esercizio> {};
 
 TEST_P(Esercizi, RisolteEsattamente) {
     const Esercizio &e = GetParam();
-    const esatto::Soluzione s =
-        esatto::risolviesatta(e.a.c_str(), e.b.c_str(), e.c.c_str(), e.verso);
+    const esatto::Soluzione s = esatto::risolviesatta(e.a.c_str(), e.b.c_str(), e.c.c_str(),
+                                                      static_cast<algebra::Verso>(e.verso));
     EXPECT_EQ(s.invertita, e.invertita);
     EXPECT_EQ(s.grado, e.grado);
     if (e.grado == 2) {
-        EXPECT_EQ(esatto::testodecimale(s.delta, false), e.delta);
+        EXPECT_EQ(testodecimale(s.delta, false), e.delta);
     }
     std::vector<std::string> radici;
-    for (const esatto::Reale &x : s.radici) {
-        radici.push_back(esatto::testoreale(x, false));
+    for (const algebra::Reale &x : s.radici) {
+        radici.push_back(testoreale(x, false));
     }
     EXPECT_EQ(radici, e.radici);
     const std::vector<int> segni(s.segni.begin(), s.segni.end());
     EXPECT_EQ(segni, e.segni);
-    EXPECT_EQ(esatto::testoinsieme(s.insieme, false), e.insieme);
-    EXPECT_EQ(esatto::testoinsieme(s.insieme, true), e.insiemeunicode);
+    EXPECT_EQ(testoinsieme(s.insieme, false), e.insieme);
+    EXPECT_EQ(testoinsieme(s.insieme, true), e.insiemeunicode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, Esercizi, ::testing::ValuesIn(esercizi),
@@ -472,81 +473,83 @@ TEST(Esatto, LeggeLeCifreComeIlProgramma) {
          "-9999999999999999999999999999999999999999999999999"},
     };
     for (const auto &caso : casi) {
-        EXPECT_EQ(esatto::testodecimale(esatto::leggidecimale(caso.testo), false), caso.valore)
+        EXPECT_EQ(testodecimale(algebra::leggidecimale(caso.testo), false), caso.valore)
             << '"' << caso.testo << '"';
     }
-    const esatto::Decimale meno = esatto::leggidecimale("-2.50");
+    const algebra::Decimale meno = algebra::leggidecimale("-2.50");
     EXPECT_EQ(meno.cifre, -25);
     EXPECT_EQ(meno.scala, 1U);
-    EXPECT_EQ(esatto::testodecimale(meno, true), "\xE2\x88\x92"
-                                                 "2.5");
+    EXPECT_EQ(testodecimale(meno, true), "\xE2\x88\x92"
+                                         "2.5");
 }
 
 TEST(Esatto, IlDiscriminanteEIlSuoCalcolo) {
-    const esatto::Soluzione s = esatto::risolviesatta("0.1", "0.2", "0.1", 1);
-    EXPECT_EQ(esatto::testodecimale(s.b2, false), "0.04");
-    EXPECT_EQ(esatto::testodecimale(s.quattroac, false), "0.04");
-    EXPECT_EQ(esatto::testodecimale(s.delta, false), "0");
+    const esatto::Soluzione s = esatto::risolviesatta("0.1", "0.2", "0.1", algebra::MAGGIORE);
+    EXPECT_EQ(testodecimale(s.b2, false), "0.04");
+    EXPECT_EQ(testodecimale(s.quattroac, false), "0.04");
+    EXPECT_EQ(testodecimale(s.delta, false), "0");
 
     // a < 0: the working is that of the inequality multiplied by -1.
-    const esatto::Soluzione inv = esatto::risolviesatta("-2", "3", "-0.5", 2);
+    const esatto::Soluzione inv = esatto::risolviesatta("-2", "3", "-0.5", algebra::MINORE);
     EXPECT_TRUE(inv.invertita);
-    EXPECT_EQ(inv.verso, 1);
-    EXPECT_EQ(esatto::testodecimale(inv.a, false), "2");
-    EXPECT_EQ(esatto::testodecimale(inv.b, false), "-3");
-    EXPECT_EQ(esatto::testodecimale(inv.c, false), "0.5");
-    EXPECT_EQ(esatto::testodecimale(inv.a0, false), "-2");
-    EXPECT_EQ(esatto::testodecimale(inv.b2, false), "9");
-    EXPECT_EQ(esatto::testodecimale(inv.quattroac, false), "4");
-    EXPECT_EQ(esatto::testodecimale(inv.delta, false), "5");
-    EXPECT_EQ(esatto::testoreale(inv.radicedelta, false), "sqrt(5)");
+    EXPECT_EQ(inv.verso, algebra::MAGGIORE);
+    EXPECT_EQ(testodecimale(inv.a, false), "2");
+    EXPECT_EQ(testodecimale(inv.b, false), "-3");
+    EXPECT_EQ(testodecimale(inv.c, false), "0.5");
+    EXPECT_EQ(testodecimale(inv.a0, false), "-2");
+    EXPECT_EQ(testodecimale(inv.b2, false), "9");
+    EXPECT_EQ(testodecimale(inv.quattroac, false), "4");
+    EXPECT_EQ(testodecimale(inv.delta, false), "5");
+    EXPECT_EQ(testoreale(inv.radicedelta, false), "sqrt(5)");
 
     // sqrt(0.08) = sqrt(8) / 10 = sqrt(2) / 5.
-    const esatto::Soluzione decimi = esatto::risolviesatta("0.1", "0", "-0.2", 1);
-    EXPECT_EQ(esatto::testodecimale(decimi.delta, false), "0.08");
-    EXPECT_EQ(esatto::testoreale(decimi.radicedelta, false), "sqrt(2)/5");
-    EXPECT_EQ(esatto::testoreale(decimi.radicedelta, true), "\xE2\x88\x9A"
-                                                            "2/5");
-    const esatto::Soluzione quadrato = esatto::risolviesatta("1", "0.5", "0", 1);
-    EXPECT_EQ(esatto::testoreale(quadrato.radicedelta, false), "1/2");
+    const esatto::Soluzione decimi = esatto::risolviesatta("0.1", "0", "-0.2", algebra::MAGGIORE);
+    EXPECT_EQ(testodecimale(decimi.delta, false), "0.08");
+    EXPECT_EQ(testoreale(decimi.radicedelta, false), "sqrt(2)/5");
+    EXPECT_EQ(testoreale(decimi.radicedelta, true), "\xE2\x88\x9A"
+                                                    "2/5");
+    const esatto::Soluzione quadrato = esatto::risolviesatta("1", "0.5", "0", algebra::MAGGIORE);
+    EXPECT_EQ(testoreale(quadrato.radicedelta, false), "1/2");
 }
 
 TEST(Esatto, ValoriApprossimati) {
-    const esatto::Soluzione aurea = esatto::risolviesatta("1", "1", "-1", 1);
+    const esatto::Soluzione aurea = esatto::risolviesatta("1", "1", "-1", algebra::MAGGIORE);
     ASSERT_EQ(aurea.radici.size(), 2U);
-    EXPECT_EQ(esatto::approssima(aurea.radici[0]), -1.618033988749895);
-    EXPECT_EQ(esatto::approssima(aurea.radici[1]), 0.6180339887498949);
+    EXPECT_EQ(algebra::approssima(aurea.radici[0]), -1.618033988749895);
+    EXPECT_EQ(algebra::approssima(aurea.radici[1]), 0.6180339887498949);
     // The small root is p - q sqrt(r) with p and q sqrt(r) nearly equal.
-    const esatto::Soluzione lontane = esatto::risolviesatta("1", "-1000000", "1", 1);
+    const esatto::Soluzione lontane =
+        esatto::risolviesatta("1", "-1000000", "1", algebra::MAGGIORE);
     ASSERT_EQ(lontane.radici.size(), 2U);
-    EXPECT_EQ(esatto::approssima(lontane.radici[0]), 1.000000000001e-06);
-    const esatto::Soluzione fratto = esatto::risolviesatta("2", "0", "-9", 1);
-    EXPECT_EQ(esatto::approssima(fratto.radici[1]), 2.1213203435596424);
-    const esatto::Soluzione grande = esatto::risolviesatta("1", "0", due39.c_str(), 1);
-    EXPECT_EQ(esatto::approssima(grande.radici[1]), 4.4721359549995794e+19);
-    const esatto::Soluzione terzi = esatto::risolviesatta("0", "3", "-1", 1);
-    EXPECT_EQ(esatto::approssima(terzi.radici[0]), 1.0 / 3.0);
+    EXPECT_EQ(algebra::approssima(lontane.radici[0]), 1.000000000001e-06);
+    const esatto::Soluzione fratto = esatto::risolviesatta("2", "0", "-9", algebra::MAGGIORE);
+    EXPECT_EQ(algebra::approssima(fratto.radici[1]), 2.1213203435596424);
+    const esatto::Soluzione grande =
+        esatto::risolviesatta("1", "0", due39.c_str(), algebra::MAGGIORE);
+    EXPECT_EQ(algebra::approssima(grande.radici[1]), 4.4721359549995794e+19);
+    const esatto::Soluzione terzi = esatto::risolviesatta("0", "3", "-1", algebra::MAGGIORE);
+    EXPECT_EQ(algebra::approssima(terzi.radici[0]), 1.0 / 3.0);
 }
 
 TEST(Esatto, ConfrontaEsattamente) {
-    const esatto::Reale radice2{0, 1, 2, 1};
-    const esatto::Reale radice3{0, 1, 3, 1};
-    const esatto::Reale unopiuradice2{1, 1, 2, 1};
-    const esatto::Reale radice5{0, 1, 5, 1};
-    const esatto::Reale trezzi{3, 0, 0, 2};
-    const esatto::Reale menoradice2{0, -1, 2, 1};
-    const esatto::Reale menotremezzi{-3, 0, 0, 2};
-    EXPECT_EQ(esatto::confronta(radice2, radice3), -1);
-    EXPECT_EQ(esatto::confronta(radice3, radice2), 1);
-    EXPECT_EQ(esatto::confronta(unopiuradice2, radice5), 1);
-    EXPECT_EQ(esatto::confronta(unopiuradice2, unopiuradice2), 0);
-    EXPECT_EQ(esatto::confronta(radice2, trezzi), -1);
-    EXPECT_EQ(esatto::confronta(menoradice2, menotremezzi), 1);
+    const algebra::Reale radice2{0, 1, 2, 1};
+    const algebra::Reale radice3{0, 1, 3, 1};
+    const algebra::Reale unopiuradice2{1, 1, 2, 1};
+    const algebra::Reale radice5{0, 1, 5, 1};
+    const algebra::Reale trezzi{3, 0, 0, 2};
+    const algebra::Reale menoradice2{0, -1, 2, 1};
+    const algebra::Reale menotremezzi{-3, 0, 0, 2};
+    EXPECT_EQ(algebra::confronta(radice2, radice3), -1);
+    EXPECT_EQ(algebra::confronta(radice3, radice2), 1);
+    EXPECT_EQ(algebra::confronta(unopiuradice2, radice5), 1);
+    EXPECT_EQ(algebra::confronta(unopiuradice2, unopiuradice2), 0);
+    EXPECT_EQ(algebra::confronta(radice2, trezzi), -1);
+    EXPECT_EQ(algebra::confronta(menoradice2, menotremezzi), 1);
     // 3/2 + sqrt(2)/2 against sqrt(3) + 1/2: 2.207... and 2.232...
-    const esatto::Reale a{3, 1, 2, 2};
-    const esatto::Reale b{1, 2, 3, 2};
-    EXPECT_EQ(esatto::confronta(a, b), -1);
-    EXPECT_EQ(esatto::confronta(b, a), 1);
+    const algebra::Reale a{3, 1, 2, 2};
+    const algebra::Reale b{1, 2, 3, 2};
+    EXPECT_EQ(algebra::confronta(a, b), -1);
+    EXPECT_EQ(algebra::confronta(b, a), 1);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "bits.h"
 #include "console.h"
 #include "esteso.h"
+#include "mainloop.h"
 #include "redirect.h"
-#include "scrivi.h"
+#include "risposta.h"
 #include "solver.h"
 
 #include <gtest/gtest.h>
@@ -51,11 +52,12 @@ class Normalisation : public testing::TestWithParam<NormalisationCase> {};
 
 TEST_P(Normalisation, FlipsEverySignBitAndMirrorsTheRelation) {
     auto p = GetParam();
-    invertisegni(p.a, p.b, p.c, p.verso);
+    auto verso = static_cast<algebra::Verso>(p.verso);
+    invertisegni(p.a, p.b, p.c, verso);
     EXPECT_EQ(bits(p.a), bits(p.na));
     EXPECT_EQ(bits(p.b), bits(p.nb));
     EXPECT_EQ(bits(p.c), bits(p.nc));
-    EXPECT_EQ(p.verso, p.nverso);
+    EXPECT_EQ(verso, p.nverso);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +73,7 @@ TEST(Normalisation, NotANumberKeepsItsPayloadAndFlipsItsSign) {
     float a = -1;
     float b = NaN;
     float c = 1;
-    int verso = 1;
+    algebra::Verso verso = algebra::MAGGIORE;
     invertisegni(a, b, c, verso);
     EXPECT_EQ(bits(b), bits(NaN) ^ 0x80000000U);
 }
@@ -92,7 +94,7 @@ class InequalityLine : public testing::TestWithParam<LineCase> {};
 TEST_P(InequalityLine, WritesSignsAndNumbersExactly) {
     const auto &p = GetParam();
     Redirect io;
-    visualizzadisequazione(p.a, p.b, p.c, p.verso);
+    visualizzadisequazione(p.a, p.b, p.c, static_cast<algebra::Verso>(p.verso));
     EXPECT_EQ(io.output(), std::string("\n\tDisequazione = ") + p.line + "\n");
 }
 
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 // What calcola writes after the inequality line.
 std::string solution(float a, float b, float c, int verso) {
     Redirect io;
-    calcola(a, b, c, verso);
+    calcola(a, b, c, static_cast<algebra::Verso>(verso));
     return io.output();
 }
 

@@ -1,5 +1,7 @@
+#include "disegno.h"
 #include "esatto.h"
-#include "spiega.h"
+#include "svolgimento.h"
+#include "testiesatti.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,9 @@ class Picture : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(Picture, ShowsTheSignsTheRootsAndTheSet) {
     const auto &p = GetParam();
-    EXPECT_EQ(disegno(esatto::risolviesatta(p.a, p.b, p.c, p.verso), p.colonne, false), p.lines);
+    EXPECT_EQ(disegno(esatto::risolviesatta(p.a, p.b, p.c, static_cast<algebra::Verso>(p.verso)),
+                      p.colonne, false),
+              p.lines);
 }
 
 // x^2 - 3x + 2: roots 1 and 2; x^2 + 2x + 1: -1 twice; x^2 + 2x + 3: none.
@@ -170,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PictureCase> &info) { return std::string(info.param.name); });
 
 TEST(Picture, DrawsInUnicodeWithFilledAndHollowDots) {
-    EXPECT_EQ(disegno(esatto::risolviesatta("1", "0", "-2", 1), NARROW, true),
+    EXPECT_EQ(disegno(esatto::risolviesatta("1", "0", "-2", algebra::MAGGIORE), NARROW, true),
               (Lines{"        \u2212\u221A2       \u221A2", "    +    0    \u2212    0    +",
                      "\u2550\u2550\u2550\u2550\u2550\u2550\u2550\u2550\u2550\u25CB"
                      "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u25CB"
@@ -204,8 +208,8 @@ std::vector<Label> labels(const Lines &picture) {
     return found;
 }
 
-esatto::Intero tento(unsigned k) {
-    esatto::Intero power = 1;
+algebra::Intero tento(unsigned k) {
+    algebra::Intero power = 1;
     for (unsigned i = 0; i < k; ++i) {
         power *= 10;
     }
@@ -215,9 +219,9 @@ esatto::Intero tento(unsigned k) {
 // -10^k and 10^k / 7, whose labels grow with k, on either side of 0.
 esatto::Soluzione tworoots(unsigned left, unsigned right) {
     esatto::Soluzione soluzione;
-    esatto::Reale first;
+    algebra::Reale first;
     first.p = -tento(left);
-    esatto::Reale second;
+    algebra::Reale second;
     second.p = tento(right);
     second.d = 7;
     soluzione.radici = {first, second};
@@ -249,7 +253,7 @@ TEST(Picture, LabelsNeverOverlapAndStandOverTheirRoots) {
                 // values themselves unless one is longer than the line.
                 std::vector<std::string> texts;
                 for (const auto &root : soluzione.radici) {
-                    texts.push_back(esatto::testoreale(root, false));
+                    texts.push_back(testoreale(root, false));
                 }
                 if (columns(texts[0]) > colonne || columns(texts[1]) > colonne) {
                     texts = {"x1", "x2"};
@@ -282,7 +286,8 @@ class Working : public testing::TestWithParam<WorkingCase> {};
 
 TEST_P(Working, GoesFromTheEquationToTheExactSet) {
     const auto &p = GetParam();
-    const esatto::Soluzione soluzione = esatto::risolviesatta(p.a, p.b, p.c, p.verso);
+    const esatto::Soluzione soluzione =
+        esatto::risolviesatta(p.a, p.b, p.c, static_cast<algebra::Verso>(p.verso));
     const Lines lines = svolgimento(soluzione, NARROW, false);
     const Lines picture = disegno(soluzione, NARROW, false);
     ASSERT_EQ(lines.size(), p.start.size() + picture.size() + 4);
@@ -294,7 +299,7 @@ TEST_P(Working, GoesFromTheEquationToTheExactSet) {
     EXPECT_EQ(*at, "");
     EXPECT_EQ(Lines(at + 1, at + 1 + static_cast<long>(picture.size())), picture);
     EXPECT_EQ(lines[lines.size() - 2], "");
-    EXPECT_EQ(lines.back(), esatto::testoinsieme(soluzione.insieme, false));
+    EXPECT_EQ(lines.back(), testoinsieme(soluzione.insieme, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -366,7 +371,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Working, ShowsTheDotsOnlyOnTheLine) {
     for (const int verso : {1, 2, 3, 4}) {
-        const esatto::Soluzione soluzione = esatto::risolviesatta("2", "3", "-5", verso);
+        const esatto::Soluzione soluzione =
+            esatto::risolviesatta("2", "3", "-5", static_cast<algebra::Verso>(verso));
         const Lines lines = svolgimento(soluzione, NARROW, true);
         const Lines picture = disegno(soluzione, NARROW, true);
         std::size_t dots = 0;

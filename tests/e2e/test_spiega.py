@@ -80,13 +80,15 @@ class WholeScreen(PipeRun):
 
     @unittest.skipIf(WINDOWS, "the Windows program knows the console, not the locale")
     def test_the_locale_that_names_the_characters_decides(self):
-        # LC_ALL, then LC_CTYPE, then LANG; the character set is the part
-        # of the name after the point, however it is spelt.
-        cases = (({}, False), ({"LANG": "it_IT.UTF-8"}, True), ({"LANG": "C.utf8"}, True),
-                 ({"LANG": "it_IT.ISO-8859-1"}, False), ({"LANG": "it_IT"}, False),
-                 ({"LANG": "it_IT.UTF-8@euro"}, True), ({"LANG": "C.UTF-8", "LC_CTYPE": "C"}, False),
-                 ({"LC_CTYPE": "it_IT.UTF-8", "LANG": "C"}, True),
-                 ({"LC_ALL": "", "LANG": "C.UTF-8"}, True))
+        # LC_ALL, then LC_CTYPE, then LANG, as the C library chooses; a locale
+        # that is named but not installed is the C locale, ASCII, as the line
+        # editor sees it too.
+        cases = (({}, False), ({"LANG": "C.UTF-8"}, True), ({"LANG": "C.utf8"}, True),
+                 ({"LANG": "xx_XX.UTF-8"}, False), ({"LANG": "C"}, False),
+                 ({"LANG": "C.UTF-8", "LC_CTYPE": "C"}, False),
+                 ({"LC_CTYPE": "C.UTF-8", "LANG": "C"}, True),
+                 ({"LC_ALL": "", "LANG": "C.UTF-8"}, True),
+                 ({"LC_ALL": "C", "LC_CTYPE": "C.UTF-8"}, False))
         for names, unicode in cases:
             with self.subTest(names=names):
                 output = self.run_program(b"1\n0\n-2\n1n", env=environment(**names))

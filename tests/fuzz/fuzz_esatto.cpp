@@ -12,6 +12,7 @@
 //     hold one of these points;
 //   - each root's double is within one step of the exact value.
 #include "esatto.h"
+#include "testiesatti.h"
 
 #include <cmath>
 #include <cstddef>
@@ -24,8 +25,8 @@
 
 namespace {
 
-using esatto::Intero;
-using esatto::Reale;
+using algebra::Intero;
+using algebra::Reale;
 
 [[noreturn]] void guasto(const std::string &testo) {
     (void)std::fprintf(stderr, "fuzz_esatto: %s\n", testo.c_str());
@@ -126,13 +127,13 @@ bool soddisfa(int s, int verso) {
 
 bool dentro(const esatto::Intervallo &tratto, const Reale &x) {
     if (!tratto.inizio.infinito) {
-        const int c = esatto::confronta(tratto.inizio.valore, x);
+        const int c = algebra::confronta(tratto.inizio.valore, x);
         if (c > 0 || (c == 0 && !tratto.inizio.chiuso)) {
             return false;
         }
     }
     if (!tratto.fine.infinito) {
-        const int c = esatto::confronta(x, tratto.fine.valore);
+        const int c = algebra::confronta(x, tratto.fine.valore);
         if (c > 0 || (c == 0 && !tratto.fine.chiuso)) {
             return false;
         }
@@ -150,7 +151,7 @@ int quanti(const std::vector<esatto::Intervallo> &insieme, const Reale &x) {
 
 // The root in lowest terms, and a root of the trinomial.
 void verificaradice(const Trinomio &t, const Reale &x) {
-    const std::string nome = esatto::testoreale(x, false);
+    const std::string nome = testoreale(x, false);
     verifica(x.d > 0, nome + ": denominator not positive");
     if (x.q == 0) {
         verifica(x.r == 0, nome + ": a rational with a radicand");
@@ -194,8 +195,8 @@ void verificaradice(const Trinomio &t, const Reale &x) {
 
 // The double of x is within one step of x.
 void verificaapprossimazione(const Reale &x) {
-    const double v = esatto::approssima(x);
-    const std::string nome = esatto::testoreale(x, false);
+    const double v = algebra::approssima(x);
+    const std::string nome = testoreale(x, false);
     if (x.p == 0 && x.q == 0) {
         verifica(v == 0 && !std::signbit(v), nome + ": approximation not 0");
         return;
@@ -203,7 +204,8 @@ void verificaapprossimazione(const Reale &x) {
     verifica(std::isfinite(v) && v != 0, nome + ": approximation not finite or zero");
     const double sotto = std::nextafter(v, -std::numeric_limits<double>::infinity());
     const double sopra = std::nextafter(v, std::numeric_limits<double>::infinity());
-    verifica(esatto::confronta(dadouble(sotto), x) < 0 && esatto::confronta(x, dadouble(sopra)) < 0,
+    verifica(algebra::confronta(dadouble(sotto), x) < 0 &&
+                 algebra::confronta(x, dadouble(sopra)) < 0,
              nome + ": approximation more than a step away");
 }
 
@@ -219,13 +221,13 @@ Reale tra(const Reale &x, const Reale &y) {
     // Else halfway between the doubles, or, when those are too close, the
     // fractions by repeated halving between x's double below it and y.
     Reale basso =
-        dadouble(std::nextafter(esatto::approssima(x), -std::numeric_limits<double>::infinity()));
+        dadouble(std::nextafter(algebra::approssima(x), -std::numeric_limits<double>::infinity()));
     Reale alto =
-        dadouble(std::nextafter(esatto::approssima(y), std::numeric_limits<double>::infinity()));
+        dadouble(std::nextafter(algebra::approssima(y), std::numeric_limits<double>::infinity()));
     for (int i = 0; i < 400; ++i) {
         const Reale m = razionale(basso.p * alto.d + alto.p * basso.d, 2 * basso.d * alto.d);
-        const int cx = esatto::confronta(m, x);
-        const int cy = esatto::confronta(m, y);
+        const int cx = algebra::confronta(m, x);
+        const int cy = algebra::confronta(m, y);
         if (cx > 0 && cy < 0) {
             return m;
         }
@@ -235,46 +237,44 @@ Reale tra(const Reale &x, const Reale &y) {
             alto = m;
         }
     }
-    guasto("no rational found between " + esatto::testoreale(x, false) + " and " +
-           esatto::testoreale(y, false));
+    guasto("no rational found between " + testoreale(x, false) + " and " + testoreale(y, false));
 }
 
 // Rationals below and above x, by far: the double of x is within a step.
 Reale puntosotto(const Reale &x) {
-    const double v = esatto::approssima(x);
+    const double v = algebra::approssima(x);
     const Reale y = dadouble(v - std::fabs(v) - 1);
-    verifica(esatto::confronta(y, x) < 0, "no rational below " + esatto::testoreale(x, false));
+    verifica(algebra::confronta(y, x) < 0, "no rational below " + testoreale(x, false));
     return y;
 }
 
 Reale puntosopra(const Reale &x) {
-    const double v = esatto::approssima(x);
+    const double v = algebra::approssima(x);
     const Reale y = dadouble(v + std::fabs(v) + 1);
-    verifica(esatto::confronta(x, y) < 0, "no rational above " + esatto::testoreale(x, false));
+    verifica(algebra::confronta(x, y) < 0, "no rational above " + testoreale(x, false));
     return y;
 }
 
 void prova(const std::string (&testi)[3], int verso) {
-    const esatto::Soluzione s =
-        esatto::risolviesatta(testi[0].c_str(), testi[1].c_str(), testi[2].c_str(), verso);
+    const esatto::Soluzione s = esatto::risolviesatta(
+        testi[0].c_str(), testi[1].c_str(), testi[2].c_str(), static_cast<algebra::Verso>(verso));
     const std::string caso = "\"" + testi[0] + "\" \"" + testi[1] + "\" \"" + testi[2] +
                              "\" verso " + std::to_string(verso) + ": ";
 
     // The numbers read: the C library's conversion of the same texts, and
     // this reading of them.
-    const esatto::Decimale letti[] = {s.a0, s.b0, s.c0};
+    const algebra::Decimale letti[] = {s.a0, s.b0, s.c0};
     Razionale r[3];
     for (int i = 0; i < 3; ++i) {
         r[i] = leggi(testi[i]);
-        const esatto::Decimale &d = letti[i];
+        const algebra::Decimale &d = letti[i];
         verifica(d.cifre * r[i].denominatore ==
                      r[i].numeratore * boost::multiprecision::pow(Intero(10), d.scala),
-                 caso + "coefficient " + std::to_string(i) + " read as " +
-                     esatto::testodecimale(d, false));
+                 caso + "coefficient " + std::to_string(i) + " read as " + testodecimale(d, false));
         verifica(d.scala == 0 || d.cifre % 10 != 0, caso + "trailing zero in a coefficient");
         const double libreria = std::atof(testi[i].c_str()); // NOLINT(cert-err34-c)
         if (d.cifre != 0) {
-            verifica(esatto::approssima(razionale(
+            verifica(algebra::approssima(razionale(
                          d.cifre, boost::multiprecision::pow(Intero(10), d.scala))) == libreria,
                      caso + "the C library reads coefficient " + std::to_string(i) + " otherwise");
         } else {
@@ -299,14 +299,14 @@ void prova(const std::string (&testi)[3], int verso) {
         const Intero d2 = comune * comune;
         verifica(s.delta.cifre * d2 ==
                      delta * boost::multiprecision::pow(Intero(10), s.delta.scala),
-                 caso + "delta is " + esatto::testodecimale(s.delta, false));
+                 caso + "delta is " + testodecimale(s.delta, false));
         if (delta >= 0) {
             const Reale &rd = s.radicedelta;
             verifica(rd.p >= 0 && rd.q >= 0 && rd.d > 0 && (rd.p == 0 || rd.q == 0),
                      caso + "square root of delta not in form");
             const Intero quadrato = rd.q == 0 ? Intero(rd.p * rd.p) : Intero(rd.q * rd.q * rd.r);
             verifica(quadrato * d2 == delta * rd.d * rd.d,
-                     caso + "the square root of delta is " + esatto::testoreale(rd, false));
+                     caso + "the square root of delta is " + testoreale(rd, false));
         }
     } else if (t.b != 0) {
         attese = 1;
@@ -320,7 +320,7 @@ void prova(const std::string (&testi)[3], int verso) {
         verificaradice(t, s.radici[i]);
         verificaapprossimazione(s.radici[i]);
         if (i > 0) {
-            verifica(esatto::confronta(s.radici[i - 1], s.radici[i]) < 0,
+            verifica(algebra::confronta(s.radici[i - 1], s.radici[i]) < 0,
                      caso + "roots not in increasing order");
         }
     }
@@ -354,10 +354,10 @@ void prova(const std::string (&testi)[3], int verso) {
                      caso + "wrong sign on stretch " + std::to_string(stretti[i]));
         }
         const int n = quanti(s.insieme, x);
-        verifica(n <= 1, caso + "stretches of the set overlap at " + esatto::testoreale(x, false));
+        verifica(n <= 1, caso + "stretches of the set overlap at " + testoreale(x, false));
         verifica((n == 1) == soddisfa(v, verso), caso + "the set is wrong at " +
-                                                     esatto::testoreale(x, false) + " (" +
-                                                     esatto::testoinsieme(s.insieme, false) + ")");
+                                                     testoreale(x, false) + " (" +
+                                                     testoinsieme(s.insieme, false) + ")");
     }
 
     // The stretches: in order, apart, ending at roots, each holding one of
@@ -375,26 +375,26 @@ void prova(const std::string (&testi)[3], int verso) {
             }
             bool radice = false;
             for (const Reale &x : s.radici) {
-                radice = radice || esatto::confronta(x, e->valore) == 0;
+                radice = radice || algebra::confronta(x, e->valore) == 0;
             }
             verifica(radice, caso + "an end that is no root");
         }
         if (i > 0) {
             const esatto::Estremo &prima = s.insieme[i - 1].fine;
             verifica(!prima.infinito && !tratto.inizio.infinito, caso + "stretches overlap");
-            const int c = esatto::confronta(prima.valore, tratto.inizio.valore);
+            const int c = algebra::confronta(prima.valore, tratto.inizio.valore);
             verifica(c < 0 || (c == 0 && !prima.chiuso && !tratto.inizio.chiuso),
                      caso + "stretches out of order or touching");
         }
     }
     // The texts: plain ASCII without the option of signs.
     for (const std::string &testo :
-         {esatto::testoinsieme(s.insieme, false), esatto::testodecimale(s.delta, false)}) {
+         {testoinsieme(s.insieme, false), testodecimale(s.delta, false)}) {
         for (const char ch : testo) {
             verifica(ch >= ' ' && ch <= '~', caso + "not ASCII: " + testo);
         }
     }
-    (void)esatto::testoinsieme(s.insieme, true);
+    (void)testoinsieme(s.insieme, true);
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 #include "keys.h"
 #include "mainloop.h"
 #include "redirect.h"
-#include "scrivi.h"
+#include "risposta.h"
 #include "solver.h"
 #include "texts.h"
 
@@ -343,7 +343,7 @@ void entry(const std::string &bytes) {
 
 // What the solver stage writes for one calculation, by the program's own
 // functions: the solver has tests of its own, this stage is about streams.
-std::string solution(float a, float b, float c, int verso) {
+std::string solution(float a, float b, float c, algebra::Verso verso) {
     std::ostringstream out;
     std::streambuf *const old = std::cout.rdbuf(out.rdbuf());
     if (a < 0) {
@@ -378,7 +378,9 @@ Run expectedrun(const std::string &bytes) {
             run.status = 1;
             return run;
         }
-        run.transcript += HEADER + solution(values[0], values[1], values[2], verso) + QUESTION;
+        run.transcript +=
+            HEADER + solution(values[0], values[1], values[2], static_cast<algebra::Verso>(verso)) +
+            QUESTION;
         if (at == bytes.size() || (bytes[at] != 's' && bytes[at] != 'S')) {
             run.transcript += END;
             return run;

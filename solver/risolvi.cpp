@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-Risultato risolvi(float a, float b, float c, int verso) {
+Risultato risolvi(float a, float b, float c, algebra::Verso verso) {
     Risultato risultato;
     risultato.verso = verso;
     if (a == 0) {
@@ -14,20 +14,21 @@ Risultato risolvi(float a, float b, float c, int verso) {
     const float delta = discriminante(a, b, c);
     risultato.delta = delta;
     if (delta < 0) {
-        risultato.verdetto = verso == 1 || verso == 3 ? TUTTIIREALI : INSIEMEVUOTO;
+        // The trinomial is positive for every x.
+        risultato.verdetto = algebra::soddisfa(1, verso) ? TUTTIIREALI : INSIEMEVUOTO;
     } else if (delta == 0) {
         risultato.x = radicedoppia(a, b);
         switch (verso) {
-        case 1:
+        case algebra::MAGGIORE:
             risultato.verdetto = TUTTITRANNE;
             break;
-        case 2:
+        case algebra::MINORE:
             risultato.verdetto = INSIEMEVUOTO;
             break;
-        case 3:
+        case algebra::MAGGIOREUGUALE:
             risultato.verdetto = TUTTIIREALI;
             break;
-        case 4:
+        case algebra::MINOREUGUALE:
             risultato.verdetto = SOLOUNPUNTO;
             break;
         default:

@@ -1,7 +1,6 @@
-#include "scrivi.h"
+#include "risposta.h"
 
 #include "console.h"
-#include "solver.h"
 
 #include <cmath>
 #include <iostream>
@@ -18,33 +17,26 @@ void scrivitutti() {
     std::cout << "\n\n\tS = (-oo ; +oo)\n";
 }
 
-void scriviradici(float lo, float hi, int verso) {
-    switch (verso) {
-    case 1:
-        std::cout << "\n\n\t x < " << Numero{lo} << " V x > " << Numero{hi};
-        std::cout << "\n\n\tS = (-oo ; " << Numero{lo} << ") U (" << Numero{hi} << " ; +oo)";
-        break;
-    case 2:
-        std::cout << "\n\n\t" << Numero{lo} << " < x < " << Numero{hi};
-        std::cout << "\n\n\tS = (" << Numero{lo} << " ; " << Numero{hi} << ")";
-        break;
-    case 3:
-        std::cout << "\n\n\t x <= " << Numero{lo} << " V x >= " << Numero{hi};
-        std::cout << "\n\n\tS = (-oo ; " << Numero{lo} << "] U [" << Numero{hi} << " ; +oo)";
-        break;
-    case 4:
-        std::cout << "\n\n\t" << Numero{lo} << " <= x <= " << Numero{hi};
-        std::cout << "\n\n\tS = [" << Numero{lo} << " ; " << Numero{hi} << "]";
-        break;
-    default:
-        break;
+// Two roots: x outside them (> and >=) or between them (< and <=).
+void scriviradici(float lo, float hi, algebra::Verso verso) {
+    const char *segno = algebra::testoverso(verso, false);
+    const bool chiuso = verso == algebra::MAGGIOREUGUALE || verso == algebra::MINOREUGUALE;
+    if (verso == algebra::MAGGIORE || verso == algebra::MAGGIOREUGUALE) {
+        std::cout << "\n\n\t x " << algebra::testoverso(algebra::specchio(verso), false) << " "
+                  << Numero{lo} << " V x " << segno << " " << Numero{hi};
+        std::cout << "\n\n\tS = (-oo ; " << Numero{lo} << (chiuso ? "] U [" : ") U (") << Numero{hi}
+                  << " ; +oo)";
+    } else if (verso == algebra::MINORE || verso == algebra::MINOREUGUALE) {
+        std::cout << "\n\n\t" << Numero{lo} << " " << segno << " x " << segno << " " << Numero{hi};
+        std::cout << "\n\n\tS = " << (chiuso ? "[" : "(") << Numero{lo} << " ; " << Numero{hi}
+                  << (chiuso ? "]" : ")");
     }
     std::cout << std::endl;
 }
 
 } // namespace
 
-void visualizzadisequazione(float a, float b, float c, int verso) {
+void visualizzadisequazione(float a, float b, float c, algebra::Verso verso) {
     consolecolour(hConsole, COLOUR_LIGHT_GREY);
     std::cout << "\n\tDisequazione = " << Numero{a} << "x^2 ";
     if (b > 0) {
@@ -54,28 +46,11 @@ void visualizzadisequazione(float a, float b, float c, int verso) {
     if (c > 0) {
         std::cout << '+';
     }
-    std::cout << Numero{c} << " ";
-    switch (verso) {
-    case 1:
-        std::cout << '>';
-        break;
-    case 2:
-        std::cout << '<';
-        break;
-    case 3:
-        std::cout << '>' << '=';
-        break;
-    case 4:
-        std::cout << '<' << '=';
-        break;
-    default:
-        break;
-    }
+    std::cout << Numero{c} << " " << algebra::testoverso(verso, false);
     std::cout << " 0\n";
 }
 
-void calcola(float a, float b, float c, int verso) {
-    const Risultato risultato = risolvi(a, b, c, verso);
+void scriviinsieme(const Risultato &risultato) {
     switch (risultato.verdetto) {
     case COEFFICIENTEAZERO:
         std::cout << "\n\nLequazione non puo' effere svolta perche' il coefficiente a e' uguale "

@@ -1,0 +1,126 @@
+#include "reale.h"
+
+#include "teorianumeri.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace algebra {
+
+namespace {
+
+Intero mcd(const Intero &x, const Intero &y) {
+    return boost::multiprecision::gcd(Intero(abs(x)), Intero(abs(y)));
+}
+
+// The sign of a + b sqrt(r), r >= 0.
+int segnoradice(const Intero &a, const Intero &b, const Intero &r) {
+    const int sa = a.sign();
+    const int sb = r == 0 ? 0 : b.sign();
+    if (sb == 0) {
+        return sa;
+    }
+    if (sa == 0 || sa == sb) {
+        return sb;
+    }
+    const int c = a * a > b * b * r ? 1 : (a * a < b * b * r ? -1 : 0);
+    return c > 0 ? sa : (c < 0 ? sb : 0);
+}
+
+// The sign of a + b sqrt(r) + e sqrt(t), r, t >= 0.
+int segnoduerad(const Intero &a, const Intero &b, const Intero &r, const Intero &e,
+                const Intero &t) {
+    const int s1 = segnoradice(a, b, r);
+    const int s2 = t == 0 ? 0 : e.sign();
+    if (s2 == 0) {
+        return s1;
+    }
+    if (s1 == 0 || s1 == s2) {
+        return s2;
+    }
+    // |a + b sqrt(r)| against |e| sqrt(t), squared.
+    const int c = segnoradice(a * a + b * b * r - e * e * t, 2 * a * b, r);
+    return c > 0 ? s1 : (c < 0 ? s2 : 0);
+}
+
+// n / d rounded to the nearest double, ties to even, for n >= 0, d > 0
+// whose quotient is far from the ends of the double's range (always so
+// here: coefficients of at most 49 characters keep every value between
+// 10^-200 and 10^200).
+double quoziente(const Intero &n, const Intero &d) {
+    if (n == 0) {
+        return 0.0;
+    }
+    using u64 = std::uint64_t;
+    const int salto = static_cast<int>(boost::multiprecision::msb(n)) -
+                      static_cast<int>(boost::multiprecision::msb(d));
+    // n 2^s / d in [2^54, 2^56).
+    const int s = 55 - salto;
+    Intero numeratore = n;
+    Intero denominatore = d;
+    if (s >= 0) {
+        numeratore <<= s;
+    } else {
+        denominatore <<= -s;
+    }
+    Intero q;
+    Intero resto;
+    boost::multiprecision::divide_qr(numeratore, denominatore, q, resto);
+    const auto intero = static_cast<u64>(q);
+    const int via = static_cast<int>(boost::multiprecision::msb(q)) + 1 - 53;
+    u64 mantissa = intero >> static_cast<unsigned>(via);
+    const u64 scarto = intero & ((u64{1} << static_cast<unsigned>(via)) - 1);
+    const u64 meta = u64{1} << static_cast<unsigned>(via - 1);
+    if (scarto > meta || (scarto == meta && (resto != 0 || (mantissa & 1U) != 0))) {
+        ++mantissa;
+    }
+    return std::ldexp(static_cast<double>(mantissa), via - s);
+}
+
+} // namespace
+
+Reale razionale(const Razionale &x) {
+    return {numerator(x), 0, 0, denominator(x)};
+}
+
+Reale irrazionale(const Intero &p, const Intero &q, const Intero &r, const Intero &d) {
+    const Intero g = mcd(mcd(p, q), d);
+    return {p / g, q / g, r, d / g};
+}
+
+bool erazionale(const Reale &x) {
+    return x.q == 0 || x.r == 0;
+}
+
+int confronta(const Reale &x, const Reale &y) {
+    // x - y = ((px dy - py dx) + qx dy sqrt(rx) - qy dx sqrt(ry)) / (dx dy).
+    const Intero a = x.p * y.d - y.p * x.d;
+    if (x.r == y.r) {
+        return segnoradice(a, x.q * y.d - y.q * x.d, x.r);
+    }
+    return segnoduerad(a, x.q * y.d, x.r, -(y.q * x.d), y.r);
+}
+
+double approssima(const Reale &x) {
+    if (erazionale(x)) {
+        const double v = quoziente(abs(x.p), x.d);
+        return x.p < 0 ? -v : v;
+    }
+    // |q| sqrt(r) 2^k to within one, k large enough for a 2^-80 relative
+    // error at most (|q| sqrt(r) > 1).
+    constexpr unsigned k = 80;
+    const Intero radice = abs(x.q) * radiceintera(x.r << (2 * k));
+    const Intero somma = (abs(x.p) << k) + radice;
+    if (x.p.sign() * x.q.sign() >= 0) {
+        // No cancellation: |p| + |q| sqrt(r), with the common sign.
+        const double v = quoziente(somma, x.d << k);
+        return (x.p < 0 || x.q < 0) ? -v : v;
+    }
+    // p and q sqrt(r) of opposite signs: (p^2 - q^2 r) / (d (p - q sqrt(r))),
+    // where p - q sqrt(r) is a sum, sign(p) (|p| + |q| sqrt(r)).
+    const Intero numeratore = x.p * x.p - x.q * x.q * x.r;
+    const double v = quoziente(abs(numeratore) << k, x.d * somma);
+    return numeratore.sign() * x.p.sign() < 0 ? -v : v;
+}
+
+} // namespace algebra

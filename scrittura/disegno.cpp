@@ -1,0 +1,153 @@
+#include "disegno.h"
+
+#include "simboli.h"
+#include "testiesatti.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
+namespace {
+
+// A row of the picture, one UTF-8 character per cell.
+using Riga = std::vector<std::string>;
+
+void metti(Riga &riga, int colonna, const std::string &testo) {
+    for (std::size_t i = 0; i < testo.size();) {
+        std::size_t fine = i + 1;
+        while (fine < testo.size() && (static_cast<unsigned char>(testo[fine]) & 0xC0U) == 0x80U) {
+            ++fine;
+        }
+        riga.at(static_cast<std::size_t>(colonna++)) = testo.substr(i, fine - i);
+        i = fine;
+    }
+}
+
+std::string unisci(const Riga &riga) {
+    std::string testo;
+    for (const std::string &cella : riga) {
+        testo += cella;
+    }
+    testo.erase(testo.find_last_not_of(' ') + 1);
+    return testo;
+}
+
+// Whether x belongs to the set.
+bool contiene(const std::vector<esatto::Intervallo> &insieme, const algebra::Reale &x) {
+    return std::any_of(insieme.begin(), insieme.end(), [&](const esatto::Intervallo &tratto) {
+        const int dopo = tratto.inizio.infinito ? 1 : algebra::confronta(x, tratto.inizio.valore);
+        const int prima = tratto.fine.infinito ? 1 : algebra::confronta(tratto.fine.valore, x);
+        return (dopo > 0 || (dopo == 0 && tratto.inizio.chiuso)) &&
+               (prima > 0 || (prima == 0 && tratto.fine.chiuso));
+    });
+}
+
+// Whether the whole stretch between two roots (nullptr: an infinity) lies
+// in the set. Every end of the set is a root, so one stretch of the set
+// covers it or none does.
+bool copre(const std::vector<esatto::Intervallo> &insieme, const algebra::Reale *da,
+           const algebra::Reale *a) {
+    return std::any_of(insieme.begin(), insieme.end(), [&](const esatto::Intervallo &tratto) {
+        const bool inizio = tratto.inizio.infinito ||
+                            (da != nullptr && algebra::confronta(tratto.inizio.valore, *da) <= 0);
+        const bool fine = tratto.fine.infinito ||
+                          (a != nullptr && algebra::confronta(tratto.fine.valore, *a) >= 0);
+        return inizio && fine;
+    });
+}
+
+// The narrowest picture: at 40 columns, what is left after the tab.
+constexpr int COLONNE_MINIME = 31;
+
+} // namespace
+
+std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne, bool unicode) {
+    const Simboli &z = simboli(unicode);
+    const int larghezza = std::max(colonne, COLONNE_MINIME);
+    const int asse = larghezza - 2; // then " x"
+    const std::vector<algebra::Reale> &radici = soluzione.radici;
+    const int n = static_cast<int>(radici.size());
+
+    // The roots evenly spaced: the picture shows their order, not distances.
+    std::vector<int> posizione;
+    posizione.reserve(radici.size());
+    for (int i = 0; i < n; ++i) {
+        posizione.push_back((i + 1) * asse / (n + 1));
+    }
+
+    // Labels, each centred on its root's column and kept inside the line;
+    // names instead of values when a value is longer than the line.
+    std::vector<std::string> etichette;
+    etichette.reserve(radici.size());
+    std::transform(radici.begin(), radici.end(), std::back_inserter(etichette),
+                   [&](const algebra::Reale &radice) { return testoreale(radice, unicode); });
+    if (std::any_of(etichette.begin(), etichette.end(),
+                    [&](const std::string &e) { return colonnedi(e) > larghezza; })) {
+        for (int i = 0; i < n; ++i) {
+            etichette[static_cast<std::size_t>(i)] = "x" + std::to_string(i + 1);
+        }
+    }
+    std::vector<int> larghe;
+    std::vector<int> inizio;
+    for (int i = 0; i < n; ++i) {
+        const int w = colonnedi(etichette[static_cast<std::size_t>(i)]);
+        larghe.push_back(w);
+        inizio.push_back(
+            std::clamp(posizione[static_cast<std::size_t>(i)] - w / 2, 0, larghezza - w));
+    }
+    // Two labels that would touch: the first ending on its root and the
+    // second starting on its own, or else one row each.
+    bool duerighe = false;
+    if (n == 2 && inizio[0] + larghe[0] + 1 > inizio[1]) {
+        const int primo = posizione[0] - larghe[0] + 1;
+        const int secondo = posizione[1];
+        if (primo >= 0 && secondo + larghe[1] <= larghezza && primo + larghe[0] + 1 <= secondo) {
+            inizio = {primo, secondo};
+        } else {
+            duerighe = true;
+        }
+    }
+
+    std::vector<std::string> righe;
+    if (n > 0) {
+        Riga riga(static_cast<std::size_t>(larghezza), " ");
+        for (int i = 0; i < n; ++i) {
+            if (duerighe && i == 1) {
+                righe.push_back(unisci(riga));
+                riga.assign(static_cast<std::size_t>(larghezza), " ");
+            }
+            metti(riga, inizio[static_cast<std::size_t>(i)],
+                  etichette[static_cast<std::size_t>(i)]);
+        }
+        righe.push_back(unisci(riga));
+    }
+
+    // The signs, in the middle of each stretch, 0 at the roots; under them
+    // the line.
+    Riga segni(static_cast<std::size_t>(larghezza), " ");
+    Riga linea(static_cast<std::size_t>(larghezza), " ");
+    for (int k = 0; k <= n; ++k) {
+        const int da = k == 0 ? 0 : posizione[static_cast<std::size_t>(k - 1)] + 1;
+        const int a = k == n ? asse : posizione[static_cast<std::size_t>(k)];
+        const esatto::Segno segno = soluzione.segni.at(static_cast<std::size_t>(k));
+        metti(segni, (da + a - 1) / 2,
+              segno == esatto::POSITIVO   ? "+"
+              : segno == esatto::NEGATIVO ? z.meno
+                                          : "0");
+        const bool dentro =
+            copre(soluzione.insieme, k == 0 ? nullptr : &radici[static_cast<std::size_t>(k - 1)],
+                  k == n ? nullptr : &radici[static_cast<std::size_t>(k)]);
+        for (int colonna = da; colonna < a; ++colonna) {
+            metti(linea, colonna, dentro ? z.dentro : z.fuori);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const std::size_t r = static_cast<std::size_t>(i);
+        metti(segni, posizione[r], "0");
+        metti(linea, posizione[r], contiene(soluzione.insieme, radici[r]) ? z.pieno : z.vuoto);
+    }
+    metti(linea, asse + 1, "x");
+    righe.push_back(unisci(segni));
+    righe.push_back(unisci(linea));
+    return righe;
+}

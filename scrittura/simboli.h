@@ -1,0 +1,24 @@
+// The signs of the working and of its picture, in UTF-8 or in plain ASCII.
+#pragma once
+
+#include <string>
+
+struct Simboli {
+    std::string meno;     // minus
+    std::string per;      // product
+    std::string quadrato; // squared
+    std::string delta;    // the discriminant's name
+    std::string radicedelta;
+    std::string piumeno;
+    std::string circa;
+    std::string pieno;  // a root in the set
+    std::string vuoto;  // a root out of it
+    std::string dentro; // the line where x is in the set
+    std::string fuori;  // and where it is not
+};
+
+const Simboli &simboli(bool unicode);
+
+// The columns a UTF-8 text takes: one per character (every sign used here
+// is one column wide).
+int colonnedi(const std::string &testo);

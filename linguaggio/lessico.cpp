@@ -87,8 +87,8 @@ Sguardo guarda(const Lessico &lessico) {
         return {};
     }
     if (lessico.colonna == MASSIMOCARATTERI) {
-        errore(lessico.colonna, "troppo lungo (al massimo " + std::to_string(MASSIMOCARATTERI) +
-                                    " caratteri)");
+        errore(lessico.colonna,
+               "troppo lungo (al massimo " + std::to_string(MASSIMOCARATTERI) + " caratteri)");
     }
     const Carattere carattere = decodifica(lessico.testo, lessico.posizione);
     if (carattere.lunghezza == 0) {
@@ -120,8 +120,8 @@ std::string mostra(std::string_view testo, const Carattere &carattere) {
 
 void troppecifre(std::size_t colonna, std::size_t cifre) {
     if (cifre > MASSIMECIFRE) {
-        errore(colonna, "numero troppo lungo (al massimo " + std::to_string(MASSIMECIFRE) +
-                            " cifre)");
+        errore(colonna,
+               "numero troppo lungo (al massimo " + std::to_string(MASSIMECIFRE) + " cifre)");
     }
 }
 
@@ -188,9 +188,12 @@ void verso(Lessico &lessico, Gettone &gettone) {
     }
     gettone.testo = tracarattere(lessico, inizio);
     static const std::pair<std::string_view, algebra::Verso> versi[] = {
-        {">", algebra::MAGGIORE},       {"<", algebra::MINORE},
-        {">=", algebra::MAGGIOREUGUALE}, {"<=", algebra::MINOREUGUALE},
-        {"\u2265", algebra::MAGGIOREUGUALE}, {"\u2264", algebra::MINOREUGUALE},
+        {">", algebra::MAGGIORE},
+        {"<", algebra::MINORE},
+        {">=", algebra::MAGGIOREUGUALE},
+        {"<=", algebra::MINOREUGUALE},
+        {"\u2265", algebra::MAGGIOREUGUALE},
+        {"\u2264", algebra::MINOREUGUALE},
     };
     for (const auto &[scritto, valore] : versi) {
         if (gettone.testo == scritto) {

@@ -37,8 +37,8 @@ std::string colonnaumana(std::size_t colonna) {
 // level more, and the reader's recursion with it.
 void entra(Lettore &l, std::size_t colonna, const char *cosa) {
     if (++l.livello > MASSIMAPROFONDITA) {
-        errore(colonna, std::string(cosa) + " (al massimo " + std::to_string(MASSIMAPROFONDITA) +
-                            ")");
+        errore(colonna,
+               std::string(cosa) + " (al massimo " + std::to_string(MASSIMAPROFONDITA) + ")");
     }
 }
 
@@ -98,8 +98,8 @@ unsigned valoreesponente(const Espressione &esponente) {
         valore = boost::multiprecision::numerator(esponente.valore);
     }
     if (valore > MASSIMOESPONENTE) {
-        errore(esponente.colonna, "esponente troppo grande (al massimo " +
-                                      std::to_string(MASSIMOESPONENTE) + ")");
+        errore(esponente.colonna,
+               "esponente troppo grande (al massimo " + std::to_string(MASSIMOESPONENTE) + ")");
     }
     return static_cast<unsigned>(valore);
 }

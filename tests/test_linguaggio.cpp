@@ -93,7 +93,9 @@ const Forma forme[] = {
     {"PiuIniziale", "+x > -1", algebra::MAGGIORE, {"1", "1"}},
     {"SpaziETab", "\t2 x\t>\t1 ", algebra::MAGGIORE, {"-1", "2"}},
     {"EsponenteZero", "2^0x > 0", algebra::MAGGIORE, {"0", "1"}},
-    {"ApiceADueCifre", "x¹⁰ > 1", algebra::MAGGIORE,
+    {"ApiceADueCifre",
+     "x¹⁰ > 1",
+     algebra::MAGGIORE,
      {"-1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}},
     {"QuadratoPerX", "x(x + 1)² ≥ 0", algebra::MAGGIOREUGUALE, {"0", "1", "2", "1"}},
     {"MembriUguali", "x > x", algebra::MAGGIORE, {}},
@@ -138,6 +140,14 @@ std::ostream &operator<<(std::ostream &out, const Rifiuto &r) {
 
 const std::string versi = "(>, <, ≥, ≤)";
 
+std::string ripeti(const std::string &pezzo, int volte) {
+    std::string testo;
+    for (int i = 0; i < volte; ++i) {
+        testo += pezzo;
+    }
+    return testo;
+}
+
 const Rifiuto rifiuti[] = {
     {"Vuoto", "", 0, "manca la disequazione"},
     {"SoloSpazi", "  ", 2, "manca la disequazione"},
@@ -167,7 +177,8 @@ const Rifiuto rifiuti[] = {
     {"CarattereUnicode", "x² − 2x ≥ y", 10, "carattere non previsto 'y'"},
     {"CarattereDiControllo", "x > \x01", 4, "carattere non previsto U+0001"},
     {"EsponenteDecimale", "x^1,5 > 0", 2, "esponente non intero"},
-    {"EsponenteNegativo", "x^-2 > 0", 2, "esponente negativo: qui si scrivono solo interi da 0 in su"},
+    {"EsponenteNegativo", "x^-2 > 0", 2,
+     "esponente negativo: qui si scrivono solo interi da 0 in su"},
     {"EsponenteIncognita", "2^x > 0", 2, "l'incognita all'esponente non è prevista"},
     {"EsponenteTraParentesi", "x^(2) > 0", 2,
      "esponente tra parentesi: si scrive solo il numero, come x^2"},
@@ -202,17 +213,11 @@ const Rifiuto rifiuti[] = {
      "troppe parentesi una dentro l'altra (al massimo 50)"},
     {"ParentesiOltreIlLimite", std::string(51, '[') + "x" + std::string(51, ']') + " > 0", 50,
      "troppe parentesi una dentro l'altra (al massimo 50)"},
-    {"TroppiEsponenti", "x > 2" + [] {
-         std::string s;
-         for (int i = 0; i < 60; ++i) {
-             s += "^1";
-         }
-         return s;
-     }(),
-     107, "troppi esponenti uno sull'altro (al massimo 50)"},
+    {"TroppiEsponenti", "x > 2" + ripeti("^1", 60), 107,
+     "troppi esponenti uno sull'altro (al massimo 50)"},
     {"ByteNonUtf8", "x \xff > 0", 2, "testo non valido in UTF-8"},
     {"Utf8Troncato", "x > 1 \xe2\x89", 6, "testo non valido in UTF-8"},
-    {"Utf8TroppoLungo", "x \xc0\xbe 0", 2, "testo non valido in UTF-8"},
+    {"Utf8TroppoLungo", "x \xe0\x80\xbe 0", 2, "testo non valido in UTF-8"},
     {"Surrogato", "x > \xed\xa0\x80", 4, "testo non valido in UTF-8"},
 };
 
@@ -293,10 +298,10 @@ TEST(Linguaggio, AlberiDiversiNonSonoUguali) {
         std::string a;
         std::string b;
     } coppie[] = {
-        {"(x) > 0", "[x] > 0"},   {"2x > 0", "2*x > 0"},   {"1,5 > x", "1.5 > x"},
-        {"x > 0", "x ≥ 0"},       {"x^2 > 0", "x^3 > 0"},  {"x + 1 > 0", "x - 1 > 0"},
-        {"x > 0", "x > 0 + 0"},   {"-x > 0", "x > 0"},     {"x/2 > 0", "x*2 > 0"},
-        {"x > 1", "x > 2"},       {"2x > 0", "x > 2x"},
+        {"(x) > 0", "[x] > 0"}, {"2x > 0", "2*x > 0"},  {"1,5 > x", "1.5 > x"},
+        {"x > 0", "x ≥ 0"},     {"x^2 > 0", "x^3 > 0"}, {"x + 1 > 0", "x - 1 > 0"},
+        {"x > 0", "x > 0 + 0"}, {"-x > 0", "x > 0"},    {"x/2 > 0", "x*2 > 0"},
+        {"x > 1", "x > 2"},     {"2x > 0", "x > 2x"},
     };
     EXPECT_TRUE(linguaggio::stessoalbero(letta("x^2 >= 2(x+1)"), letta("x² ≥ 2(x + 1)")));
     for (const auto &c : coppie) {

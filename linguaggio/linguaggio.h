@@ -41,9 +41,11 @@ constexpr std::size_t MASSIMECIFRE = 30;
 constexpr unsigned MASSIMAPROFONDITA = 50; // brackets (and exponents) one inside another
 constexpr unsigned MASSIMOESPONENTE = 20;
 constexpr unsigned MASSIMOGRADO = 20;
-// Bits of a numerator or denominator while reducing: far beyond any
-// exercise, it stops ((2^20)^20)^20… before it fills the memory.
-constexpr unsigned MASSIMIBIT = 20000;
+// Decimal digits of a numerator or denominator while reducing: far beyond
+// any exercise (a number of MASSIMECIFRE digits to the 20th has 600), it
+// stops ((2^20)^20)^20… before the arithmetic takes seconds or fills the
+// memory. Checked as bits, so "about".
+constexpr unsigned MASSIMECIFRECALCOLO = 1200;
 
 enum class Tipo {
     NUMERO,     // valore, cifre

@@ -36,11 +36,13 @@ void controlla(const Polinomio &p, std::size_t colonna) {
     if (grado(p) > MASSIMOGRADO) {
         errore(colonna, "grado troppo alto (al massimo " + std::to_string(MASSIMOGRADO) + ")");
     }
+    // A number of d digits has at most d·log2(10) + 1 bits, and log2(10) < 3.322.
+    const std::size_t massimibit = std::size_t{MASSIMECIFRECALCOLO} * 3322 / 1000 + 1;
     for (const Razionale &c : p.data()) {
-        if (bit(boost::multiprecision::numerator(c)) > MASSIMIBIT ||
-            bit(boost::multiprecision::denominator(c)) > MASSIMIBIT) {
-            errore(colonna, "numeri troppo grandi (al massimo " + std::to_string(MASSIMIBIT) +
-                                " cifre binarie)");
+        if (bit(boost::multiprecision::numerator(c)) > massimibit ||
+            bit(boost::multiprecision::denominator(c)) > massimibit) {
+            errore(colonna, "numeri troppo grandi (al massimo circa " +
+                                std::to_string(MASSIMECIFRECALCOLO) + " cifre)");
         }
     }
 }
@@ -56,9 +58,11 @@ Frazione semplifica(Frazione f, std::size_t colonna) {
                         "risolte");
     }
     const Razionale d = f.denominatore[0];
-    f.numeratore *= algebra::frazione(boost::multiprecision::denominator(d),
-                                      boost::multiprecision::numerator(d));
-    f.denominatore = Polinomio(std::vector<Razionale>{Razionale(1)});
+    if (d != 1) {
+        f.numeratore *= algebra::frazione(boost::multiprecision::denominator(d),
+                                          boost::multiprecision::numerator(d));
+        f.denominatore = Polinomio(std::vector<Razionale>{Razionale(1)});
+    }
     controlla(f.numeratore, colonna);
     return f;
 }

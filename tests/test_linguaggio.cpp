@@ -191,8 +191,10 @@ const Rifiuto rifiuti[] = {
     {"ZeroAZero", "(x − x)^0 > 1", 7, "0 elevato a 0 non ha valore"},
     {"GradoDiUnProdotto", "x^10·x^11 > 0", 4, "grado troppo alto (al massimo 20)"},
     {"GradoDiUnaPotenza", "(x^5)^5 > 0", 5, "grado troppo alto (al massimo 20)"},
-    {"NumeriTroppoGrandi", "(((2^20)^20)^20)^20 > x", 16,
-     "numeri troppo grandi (al massimo 20000 cifre binarie)"},
+    {"NumeriTroppoGrandi", "(((2^20)^20)^20)^20 > x", 12,
+     "numeri troppo grandi (al massimo circa 1200 cifre)"},
+    {"FrazioniTroppoGrandi", "x > (1/" + std::string(30, '7') + "^20)^3", 41,
+     "numeri troppo grandi (al massimo circa 1200 cifre)"},
     {"DivisionePerZero", "1/0 > x", 2, "divisione per zero"},
     {"DivisionePerZeroDopoLaRiduzione", "1/(x − x) > 0", 2, "divisione per zero"},
     {"IncognitaAlDenominatore", "1/x > 1", 2,
@@ -244,6 +246,10 @@ TEST(Linguaggio, AccettaFinoAiLimiti) {
     const std::string mille = "x > 0" + std::string(995, ' ');
     EXPECT_EQ(coefficienti(ridotta(letta(mille))), (std::vector<std::string>{"0", "1"}));
     EXPECT_EQ(ridotta(letta("x^20 > 0")).size(), 21U);
+    // A number of 30 digits to the 20th, then its square: 1200 digits.
+    const algebra::Intero grande = boost::multiprecision::pow(algebra::Intero(trenta), 40);
+    EXPECT_EQ(coefficienti(ridotta(letta("x > (" + trenta + "^20)^2"))),
+              (std::vector<std::string>{"-" + grande.str(), "1"}));
     EXPECT_EQ(ridotta(letta("x^10·x^10 > 0")).size(), 21U);
 }
 

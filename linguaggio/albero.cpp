@@ -1,0 +1,25 @@
+// Two trees compared node by node, their columns left out.
+#include "linguaggio.h"
+
+namespace linguaggio {
+
+bool stessoalbero(const Espressione &a, const Espressione &b) {
+    if (a.tipo != b.tipo || a.valore != b.valore || a.cifre != b.cifre ||
+        a.esponente != b.esponente || a.parentesi != b.parentesi || a.implicito != b.implicito ||
+        a.figli.size() != b.figli.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.figli.size(); ++i) {
+        if (!stessoalbero(a.figli[i], b.figli[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool stessoalbero(const Disequazione &a, const Disequazione &b) {
+    return a.verso == b.verso && stessoalbero(a.sinistra, b.sinistra) &&
+           stessoalbero(a.destra, b.destra);
+}
+
+} // namespace linguaggio

@@ -1,0 +1,282 @@
+// The tokens of the language, read from UTF-8 text one at a time.
+#include "lessico.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace linguaggio {
+
+void errore(std::size_t colonna, std::string messaggio) {
+    throw Fallimento{Errore{colonna, std::move(messaggio)}};
+}
+
+Carattere decodifica(std::string_view testo, std::size_t posizione) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(testo[i]); };
+    const unsigned primo = byte(posizione);
+    if (primo < 0x80) {
+        return {primo, 1};
+    }
+    std::size_t lunghezza = 0;
+    char32_t codice = 0;
+    char32_t minimo = 0;
+    if (primo >= 0xC2 && primo <= 0xDF) {
+        lunghezza = 2;
+        codice = primo & 0x1FU;
+        minimo = 0x80;
+    } else if (primo >= 0xE0 && primo <= 0xEF) {
+        lunghezza = 3;
+        codice = primo & 0x0FU;
+        minimo = 0x800;
+    } else if (primo >= 0xF0 && primo <= 0xF4) {
+        lunghezza = 4;
+        codice = primo & 0x07U;
+        minimo = 0x10000;
+    } else {
+        return {};
+    }
+    if (testo.size() - posizione < lunghezza) {
+        return {};
+    }
+    for (std::size_t i = 1; i < lunghezza; ++i) {
+        const unsigned seguito = byte(posizione + i);
+        if ((seguito & 0xC0U) != 0x80U) {
+            return {};
+        }
+        codice = (codice << 6U) | (seguito & 0x3FU);
+    }
+    if (codice < minimo || codice > 0x10FFFF || (codice >= 0xD800 && codice <= 0xDFFF)) {
+        return {};
+    }
+    return {codice, lunghezza};
+}
+
+namespace {
+
+// The digit a superscript stands for, or -1.
+int apice(char32_t codice) {
+    switch (codice) {
+    case U'\u2070':
+        return 0;
+    case U'\u00B9':
+        return 1;
+    case U'\u00B2':
+        return 2;
+    case U'\u00B3':
+        return 3;
+    default:
+        return codice >= U'\u2074' && codice <= U'\u2079' ? static_cast<int>(codice - U'\u2070')
+                                                          : -1;
+    }
+}
+
+bool versoinizio(char32_t codice) {
+    return codice == '>' || codice == '<' || codice == '=' || codice == U'\u2265' ||
+           codice == U'\u2264';
+}
+
+struct Sguardo {
+    Carattere carattere;
+    bool fine = true;
+};
+
+// The character at the reading place. Past MASSIMOCARATTERI characters, or
+// where the bytes are not UTF-8, reading stops with a refusal: a text of a
+// megabyte is never read beyond its limit.
+Sguardo guarda(const Lessico &lessico) {
+    if (lessico.posizione >= lessico.testo.size()) {
+        return {};
+    }
+    if (lessico.colonna == MASSIMOCARATTERI) {
+        errore(lessico.colonna,
+               "troppo lungo (al massimo " + std::to_string(MASSIMOCARATTERI) + " caratteri)");
+    }
+    const Carattere carattere = decodifica(lessico.testo, lessico.posizione);
+    if (carattere.lunghezza == 0) {
+        errore(lessico.colonna, "testo non valido in UTF-8");
+    }
+    return {carattere, false};
+}
+
+void salta(Lessico &lessico, const Carattere &carattere) {
+    lessico.posizione += carattere.lunghezza;
+    ++lessico.colonna;
+}
+
+std::string tracarattere(const Lessico &lessico, std::size_t inizio) {
+    return std::string(lessico.testo.substr(inizio, lessico.posizione - inizio));
+}
+
+// A character for a message: as it is if it can be shown, else its code.
+std::string mostra(std::string_view testo, const Carattere &carattere) {
+    if (carattere.codice < 0x20 || carattere.codice == 0x7F ||
+        (carattere.codice >= 0x80 && carattere.codice < 0xA0)) {
+        char codice[16];
+        (void)std::snprintf(codice, sizeof codice, "U+%04X",
+                            static_cast<unsigned>(carattere.codice));
+        return codice;
+    }
+    return "'" + std::string(testo.substr(0, carattere.lunghezza)) + "'";
+}
+
+void troppecifre(std::size_t colonna, std::size_t cifre) {
+    if (cifre > MASSIMECIFRE) {
+        errore(colonna,
+               "numero troppo lungo (al massimo " + std::to_string(MASSIMECIFRE) + " cifre)");
+    }
+}
+
+// numero := cifre [ ( '.' | ',' ) cifre ]
+void numero(Lessico &lessico, Gettone &gettone) {
+    const std::size_t inizio = lessico.posizione;
+    algebra::Intero numeratore = 0;
+    algebra::Intero denominatore = 1;
+    bool decimali = false;
+    for (Sguardo s = guarda(lessico); !s.fine; s = guarda(lessico)) {
+        const char32_t c = s.carattere.codice;
+        if (c >= '0' && c <= '9') {
+            troppecifre(gettone.colonna, gettone.cifre.size() + (decimali ? 0 : 1));
+            numeratore = numeratore * 10 + static_cast<int>(c - '0');
+            if (decimali) {
+                denominatore *= 10;
+            }
+            gettone.cifre += static_cast<char>(c);
+            salta(lessico, s.carattere);
+        } else if (!decimali && (c == '.' || c == ',')) {
+            const std::size_t colonna = lessico.colonna;
+            salta(lessico, s.carattere);
+            const Sguardo dopo = guarda(lessico);
+            if (dopo.fine || dopo.carattere.codice < '0' || dopo.carattere.codice > '9') {
+                errore(colonna, std::string("manca una cifra dopo '") + static_cast<char>(c) + "'");
+            }
+            decimali = true;
+            gettone.cifre += static_cast<char>(c);
+        } else {
+            break;
+        }
+    }
+    gettone.voce = Voce::NUMERO;
+    gettone.intero = !decimali;
+    gettone.valore = algebra::frazione(numeratore, denominatore);
+    gettone.testo = tracarattere(lessico, inizio);
+}
+
+// apice := superscript digits, one or more
+void apici(Lessico &lessico, Gettone &gettone) {
+    const std::size_t inizio = lessico.posizione;
+    algebra::Intero valore = 0;
+    for (Sguardo l = guarda(lessico); !l.fine && apice(l.carattere.codice) >= 0;
+         l = guarda(lessico)) {
+        troppecifre(gettone.colonna, gettone.cifre.size() + 1);
+        const int c = apice(l.carattere.codice);
+        valore = valore * 10 + c;
+        gettone.cifre += static_cast<char>('0' + c);
+        salta(lessico, l.carattere);
+    }
+    gettone.voce = Voce::APICE;
+    gettone.valore = valore;
+    gettone.testo = tracarattere(lessico, inizio);
+}
+
+// verso := '>' | '<' | '>=' | '<=' | '≥' | '≤'
+// The whole run of relation signs is read, so that >>, <>, => and ≥= are
+// refused as one misspelt relation.
+void verso(Lessico &lessico, Gettone &gettone) {
+    const std::size_t inizio = lessico.posizione;
+    for (Sguardo l = guarda(lessico); !l.fine && versoinizio(l.carattere.codice);
+         l = guarda(lessico)) {
+        salta(lessico, l.carattere);
+    }
+    gettone.testo = tracarattere(lessico, inizio);
+    static const std::pair<std::string_view, algebra::Verso> versi[] = {
+        {">", algebra::MAGGIORE},
+        {"<", algebra::MINORE},
+        {">=", algebra::MAGGIOREUGUALE},
+        {"<=", algebra::MINOREUGUALE},
+        {"\u2265", algebra::MAGGIOREUGUALE},
+        {"\u2264", algebra::MINOREUGUALE},
+    };
+    for (const auto &[scritto, valore] : versi) {
+        if (gettone.testo == scritto) {
+            gettone.voce = Voce::VERSO;
+            gettone.verso = valore;
+            return;
+        }
+    }
+    if (gettone.testo == "=") {
+        errore(gettone.colonna, "'=' non è un verso: si scrive >, <, ≥ o ≤");
+    }
+    errore(gettone.colonna, "verso non valido '" + gettone.testo + "'");
+}
+
+} // namespace
+
+Gettone prossimo(Lessico &lessico) {
+    Sguardo l = guarda(lessico);
+    while (!l.fine && (l.carattere.codice == ' ' || l.carattere.codice == '\t')) {
+        salta(lessico, l.carattere);
+        l = guarda(lessico);
+    }
+    Gettone gettone;
+    gettone.colonna = lessico.colonna;
+    if (l.fine) {
+        return gettone;
+    }
+    const char32_t c = l.carattere.codice;
+    if (c >= '0' && c <= '9') {
+        numero(lessico, gettone);
+        return gettone;
+    }
+    if (apice(c) >= 0) {
+        apici(lessico, gettone);
+        return gettone;
+    }
+    if (versoinizio(c)) {
+        verso(lessico, gettone);
+        return gettone;
+    }
+    switch (c) {
+    case 'x':
+    case 'X':
+        gettone.voce = Voce::INCOGNITA;
+        break;
+    case '+':
+        gettone.voce = Voce::PIU;
+        break;
+    case '-':
+    case U'\u2212':
+        gettone.voce = Voce::MENO;
+        break;
+    case '*':
+    case U'\u00B7':
+    case U'\u00D7':
+        gettone.voce = Voce::PER;
+        break;
+    case '/':
+        gettone.voce = Voce::DIVISO;
+        break;
+    case '^':
+        gettone.voce = Voce::ALLA;
+        break;
+    case '(':
+    case '[':
+    case '{':
+        gettone.voce = Voce::APERTA;
+        break;
+    case ')':
+    case ']':
+    case '}':
+        gettone.voce = Voce::CHIUSA;
+        break;
+    case ';':
+        gettone.voce = Voce::PUNTOEVIRGOLA;
+        break;
+    default:
+        errore(gettone.colonna, "carattere non previsto " +
+                                    mostra(lessico.testo.substr(lessico.posizione), l.carattere));
+    }
+    gettone.testo = std::string(lessico.testo.substr(lessico.posizione, l.carattere.lunghezza));
+    salta(lessico, l.carattere);
+    return gettone;
+}
+
+} // namespace linguaggio

@@ -1,0 +1,69 @@
+// Inside the room: the one error path, the characters of UTF-8 and the
+// tokens of the language.
+#pragma once
+
+#include "linguaggio.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace linguaggio {
+
+// Every refusal of the room goes through errore(), which throws this; the
+// entry points catch it and return its Errore.
+struct Fallimento {
+    Errore errore;
+};
+
+[[noreturn]] void errore(std::size_t colonna, std::string messaggio);
+
+// The character that starts at byte `posizione`: its code point and its
+// length in bytes, or lunghezza 0 if the bytes there are not UTF-8 (overlong
+// forms, surrogates and code points past U+10FFFF included).
+struct Carattere {
+    char32_t codice = 0;
+    std::size_t lunghezza = 0;
+};
+Carattere decodifica(std::string_view testo, std::size_t posizione);
+
+enum class Voce {
+    NUMERO,
+    INCOGNITA,
+    PIU,
+    MENO,
+    PER,
+    DIVISO,
+    ALLA,  // ^
+    APICE, // superscript digits
+    APERTA,
+    CHIUSA,
+    VERSO,
+    PUNTOEVIRGOLA,
+    FINE,
+};
+
+struct Gettone {
+    Voce voce = Voce::FINE;
+    std::string testo; // as typed
+    std::string cifre; // NUMERO and APICE: the digits (ASCII), with the separator as typed
+    algebra::Razionale valore;
+    bool intero = true; // NUMERO: written without a decimal separator
+    algebra::Verso verso = algebra::MAGGIORE;
+    std::size_t colonna = 0;
+};
+
+// Where reading has got to.
+struct Lessico {
+    std::string_view testo;
+    std::size_t posizione = 0; // bytes
+    std::size_t colonna = 0;   // characters
+};
+
+// The next token, after spaces and tabs; refused: a character the language
+// does not have, a number too long or cut short, a relation misspelt, bytes
+// that are not UTF-8, a character past MASSIMOCARATTERI. Errors come in the
+// order of the text: the first place at fault is the one shown.
+Gettone prossimo(Lessico &lessico);
+
+} // namespace linguaggio

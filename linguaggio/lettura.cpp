@@ -1,0 +1,310 @@
+// The recursive descent reader of an inequality: one function per rule of
+// the grammar in linguaggio.h, the rule above it.
+#include "lessico.h"
+
+#include <string>
+#include <utility>
+
+namespace linguaggio {
+
+namespace {
+
+struct Lettore {
+    Lessico lessico;
+    Gettone corrente;
+    std::string precedente; // the last token read, as typed, for "manca un termine dopo …"
+    unsigned livello = 0;   // brackets and exponents open around the current one
+};
+
+void avanza(Lettore &l) {
+    l.precedente = std::move(l.corrente.testo);
+    l.corrente = prossimo(l.lessico);
+}
+
+bool e(const Lettore &l, Voce voce) {
+    return l.corrente.voce == voce;
+}
+
+std::string citato(const std::string &testo) {
+    return "'" + testo + "'";
+}
+
+std::string colonnaumana(std::size_t colonna) {
+    return std::to_string(colonna + 1);
+}
+
+// The depth guard: every bracket and every exponent over an exponent is one
+// level more, and the reader's recursion with it.
+void entra(Lettore &l, std::size_t colonna, const char *cosa) {
+    if (++l.livello > MASSIMAPROFONDITA) {
+        errore(colonna,
+               std::string(cosa) + " (al massimo " + std::to_string(MASSIMAPROFONDITA) + ")");
+    }
+}
+
+void esci(Lettore &l) {
+    --l.livello;
+}
+
+Espressione nodo(Tipo tipo, std::size_t colonna) {
+    Espressione n;
+    n.tipo = tipo;
+    n.colonna = colonna;
+    return n;
+}
+
+Espressione binario(Tipo tipo, std::size_t colonna, Espressione a, Espressione b) {
+    Espressione n = nodo(tipo, colonna);
+    n.figli.push_back(std::move(a));
+    n.figli.push_back(std::move(b));
+    return n;
+}
+
+Espressione numero(const Gettone &g) {
+    Espressione n = nodo(Tipo::NUMERO, g.colonna);
+    n.valore = g.valore;
+    n.cifre = g.cifre;
+    return n;
+}
+
+// Where a term should start and none does.
+[[noreturn]] void mancatermine(const Lettore &l) {
+    const Gettone &g = l.corrente;
+    if (e(l, Voce::PIU) || e(l, Voce::MENO)) {
+        errore(g.colonna, citato(g.testo) + " dopo " + citato(l.precedente) +
+                              ": un segno qui va tra parentesi, come 2·(−3)");
+    }
+    if (!l.precedente.empty()) {
+        errore(g.colonna, "manca un termine dopo " + citato(l.precedente));
+    }
+    if (e(l, Voce::FINE)) {
+        errore(g.colonna, "manca la disequazione");
+    }
+    errore(g.colonna, "manca un termine prima di " + citato(g.testo));
+}
+
+// The value of an exponent (a number, or a number to an exponent), refused
+// past MASSIMOESPONENTE: a base of up to MASSIMECIFRE digits to at most
+// MASSIMOESPONENTE is computed exactly, then compared.
+unsigned valoreesponente(const Espressione &esponente) {
+    algebra::Intero valore;
+    if (esponente.tipo == Tipo::POTENZA) {
+        valore = boost::multiprecision::numerator(esponente.figli[0].valore);
+        if (valore == 0 && esponente.esponente == 0) {
+            errore(esponente.colonna, "0 elevato a 0 non ha valore");
+        }
+        valore = boost::multiprecision::pow(valore, esponente.esponente);
+    } else {
+        valore = boost::multiprecision::numerator(esponente.valore);
+    }
+    if (valore > MASSIMOESPONENTE) {
+        errore(esponente.colonna,
+               "esponente troppo grande (al massimo " + std::to_string(MASSIMOESPONENTE) + ")");
+    }
+    return static_cast<unsigned>(valore);
+}
+
+Espressione potenza(Espressione base, Espressione esponente, std::size_t colonna) {
+    Espressione n = nodo(Tipo::POTENZA, colonna);
+    n.esponente = valoreesponente(esponente);
+    n.figli.push_back(std::move(base));
+    n.figli.push_back(std::move(esponente));
+    return n;
+}
+
+Espressione espressione(Lettore &l);
+
+// esponente := intero [ '^' esponente | apice ]
+Espressione esponente(Lettore &l) {
+    const Gettone &g = l.corrente;
+    if (!e(l, Voce::NUMERO)) {
+        if (e(l, Voce::MENO)) {
+            errore(g.colonna, "esponente negativo: qui si scrivono solo interi da 0 in su");
+        }
+        if (e(l, Voce::INCOGNITA)) {
+            errore(g.colonna, "l'incognita all'esponente non è prevista");
+        }
+        if (e(l, Voce::APERTA)) {
+            errore(g.colonna, "esponente tra parentesi: si scrive solo il numero, come x^2");
+        }
+        errore(g.colonna, "manca l'esponente dopo " + citato(l.precedente));
+    }
+    if (!g.intero) {
+        errore(g.colonna, "esponente non intero");
+    }
+    Espressione base = numero(g);
+    avanza(l);
+    if (e(l, Voce::ALLA)) {
+        const std::size_t colonna = l.corrente.colonna;
+        entra(l, colonna, "troppi esponenti uno sull'altro");
+        avanza(l);
+        Espressione sopra = esponente(l);
+        esci(l);
+        return potenza(std::move(base), std::move(sopra), colonna);
+    }
+    if (e(l, Voce::APICE)) {
+        Espressione sopra = numero(l.corrente);
+        Espressione n = potenza(std::move(base), std::move(sopra), l.corrente.colonna);
+        avanza(l);
+        return n;
+    }
+    return base;
+}
+
+char chiusura(char apertura) {
+    return apertura == '(' ? ')' : apertura == '[' ? ']' : '}';
+}
+
+// base := numero | 'x' | '(' espressione ')' | '[' espressione ']' | '{' espressione '}'
+Espressione base(Lettore &l) {
+    const Gettone &g = l.corrente;
+    if (e(l, Voce::NUMERO)) {
+        Espressione n = numero(g);
+        avanza(l);
+        return n;
+    }
+    if (e(l, Voce::INCOGNITA)) {
+        Espressione n = nodo(Tipo::INCOGNITA, g.colonna);
+        avanza(l);
+        return n;
+    }
+    if (!e(l, Voce::APERTA)) {
+        mancatermine(l);
+    }
+    const std::size_t colonna = g.colonna;
+    const char apertura = g.testo[0];
+    entra(l, colonna, "troppe parentesi una dentro l'altra");
+    avanza(l);
+    Espressione dentro = espressione(l);
+    const std::string aperta =
+        "'" + std::string(1, apertura) + "' della colonna " + colonnaumana(colonna);
+    if (e(l, Voce::FINE)) {
+        errore(colonna, "parentesi non chiusa: " + aperta);
+    }
+    if (!e(l, Voce::CHIUSA)) {
+        errore(l.corrente.colonna,
+               "manca '" + std::string(1, chiusura(apertura)) + "' per chiudere " + aperta);
+    }
+    if (l.corrente.testo[0] != chiusura(apertura)) {
+        errore(l.corrente.colonna, citato(l.corrente.testo) + " non chiude " + aperta);
+    }
+    esci(l);
+    avanza(l);
+    Espressione n = nodo(Tipo::PARENTESI, colonna);
+    n.parentesi = apertura;
+    n.figli.push_back(std::move(dentro));
+    return n;
+}
+
+// fattore := base [ '^' esponente | apice ]
+Espressione fattore(Lettore &l) {
+    Espressione b = base(l);
+    Espressione n;
+    if (e(l, Voce::ALLA)) {
+        const std::size_t colonna = l.corrente.colonna;
+        avanza(l);
+        n = potenza(std::move(b), esponente(l), colonna);
+    } else if (e(l, Voce::APICE)) {
+        n = potenza(std::move(b), numero(l.corrente), l.corrente.colonna);
+        avanza(l);
+    } else {
+        return b;
+    }
+    if (e(l, Voce::ALLA) || e(l, Voce::APICE)) {
+        errore(l.corrente.colonna, "due esponenti di seguito: servono le parentesi, come (x²)³");
+    }
+    return n;
+}
+
+// termine := fattore { ( '*' | '/' ) fattore | fattore-implicito }
+Espressione termine(Lettore &l) {
+    Espressione t = fattore(l);
+    while (true) {
+        const std::size_t colonna = l.corrente.colonna;
+        if (e(l, Voce::PER) || e(l, Voce::DIVISO)) {
+            const Tipo tipo = e(l, Voce::PER) ? Tipo::PRODOTTO : Tipo::QUOZIENTE;
+            avanza(l);
+            t = binario(tipo, colonna, std::move(t), fattore(l));
+        } else if (e(l, Voce::INCOGNITA) || e(l, Voce::APERTA)) {
+            t = binario(Tipo::PRODOTTO, colonna, std::move(t), fattore(l));
+            t.implicito = true;
+        } else if (e(l, Voce::NUMERO)) {
+            errore(colonna, "manca un operatore prima di " + citato(l.corrente.testo));
+        } else {
+            return t;
+        }
+    }
+}
+
+// espressione := [ '+' | '-' ] termine { ( '+' | '-' ) termine }
+Espressione espressione(Lettore &l) {
+    Espressione s;
+    if (e(l, Voce::MENO)) {
+        const std::size_t colonna = l.corrente.colonna;
+        avanza(l);
+        s = nodo(Tipo::OPPOSTO, colonna);
+        s.figli.push_back(termine(l));
+    } else {
+        if (e(l, Voce::PIU)) {
+            avanza(l);
+        }
+        s = termine(l);
+    }
+    while (e(l, Voce::PIU) || e(l, Voce::MENO)) {
+        const Tipo tipo = e(l, Voce::PIU) ? Tipo::SOMMA : Tipo::DIFFERENZA;
+        const std::size_t colonna = l.corrente.colonna;
+        avanza(l);
+        s = binario(tipo, colonna, std::move(s), termine(l));
+    }
+    return s;
+}
+
+// What may follow a whole side: a relation after the left one, the end
+// after the right one.
+[[noreturn]] void fuoriposto(const Lettore &l) {
+    const Gettone &g = l.corrente;
+    switch (g.voce) {
+    case Voce::CHIUSA:
+        errore(g.colonna, "parentesi chiusa senza aperta: " + citato(g.testo));
+    case Voce::VERSO:
+        errore(g.colonna, "due versi: le doppie disequazioni non sono ancora risolte");
+    case Voce::PUNTOEVIRGOLA:
+        errore(g.colonna, "';': i sistemi di disequazioni non sono ancora risolti");
+    default:
+        errore(g.colonna, "manca il verso (>, <, ≥, ≤)");
+    }
+}
+
+// disequazione := espressione verso espressione
+Disequazione disequazione(Lettore &l) {
+    Disequazione d;
+    d.sinistra = espressione(l);
+    if (!e(l, Voce::VERSO)) {
+        if (e(l, Voce::PUNTOEVIRGOLA)) {
+            errore(l.corrente.colonna, "manca il verso (>, <, ≥, ≤)");
+        }
+        fuoriposto(l);
+    }
+    d.verso = l.corrente.verso;
+    avanza(l);
+    d.destra = espressione(l);
+    if (!e(l, Voce::FINE)) {
+        fuoriposto(l);
+    }
+    return d;
+}
+
+} // namespace
+
+Lettura leggidisequazione(std::string_view testo) {
+    try {
+        Lettore l;
+        l.lessico.testo = testo;
+        l.corrente = prossimo(l.lessico);
+        return disequazione(l);
+    } catch (const Fallimento &f) {
+        return f.errore;
+    }
+}
+
+} // namespace linguaggio

@@ -1,0 +1,112 @@
+// The language of typed inequalities: text in, a syntax tree and its exact
+// polynomial out, or an error with the column at fault. Nothing is written.
+//
+// Grammar (one function of lettura.cpp per rule, the rule above it):
+//
+//   disequazione := espressione verso espressione
+//   verso        := '>' | '<' | '>=' | '<=' | '≥' | '≤'
+//   espressione  := [ '+' | '-' ] termine { ( '+' | '-' ) termine }
+//   termine      := fattore { ( '*' | '/' ) fattore | fattore-implicito }
+//   fattore      := base [ '^' esponente | apice ]
+//   base         := numero | 'x' | '(' espressione ')' | '[' ... ']' | '{' ... '}'
+//   esponente    := intero [ '^' esponente | apice ]
+//
+// - '-' is also '−' (U+2212); '*' is also '·' (U+00B7) and '×'; 'x' is also
+//   'X'; an apice is a run of superscript digits (x², x¹⁰).
+// - fattore-implicito is a fattore that starts with 'x' or a bracket: the
+//   product by juxtaposition (2x, 3(x − 1), (x + 1)(x − 1)). It binds like
+//   '*' and '/', left to right, so 1/2x is (1/2)·x.
+// - A sign only starts an espressione: 2·-3 and x - -1 are refused (the
+//   sign goes inside a bracket: 2·(−3)). '^' binds tighter than the sign
+//   (-x^2 is −(x²)) and to the right (2^3^2 is 2^9).
+// - numero := cifre [ ( '.' | ',' ) cifre ], read exactly: 1,5 is 3/2.
+// - Spaces and tabs may stand between any two tokens.
+#pragma once
+
+#include "numeri.h"
+#include "polinomio.h"
+#include "verso.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace linguaggio {
+
+// The limits, each refused with its number.
+constexpr std::size_t MASSIMOCARATTERI = 1000;
+constexpr std::size_t MASSIMECIFRE = 30;
+constexpr unsigned MASSIMAPROFONDITA = 50; // brackets (and exponents) one inside another
+constexpr unsigned MASSIMOESPONENTE = 20;
+constexpr unsigned MASSIMOGRADO = 20;
+// Decimal digits of a numerator or denominator while reducing: far beyond
+// any exercise (a number of MASSIMECIFRE digits to the 20th has 600), it
+// stops ((2^20)^20)^20… before the arithmetic takes seconds or fills the
+// memory. Checked as bits, so "about".
+constexpr unsigned MASSIMECIFRECALCOLO = 1200;
+
+enum class Tipo {
+    NUMERO,     // valore, cifre
+    INCOGNITA,  // x
+    SOMMA,      // figli[0] + figli[1]
+    DIFFERENZA, // figli[0] - figli[1]
+    PRODOTTO,   // figli[0] · figli[1], juxtaposed when implicito
+    QUOZIENTE,  // figli[0] / figli[1]
+    POTENZA,    // figli[0] ^ figli[1]: figli[1] is made of numbers and powers only
+    OPPOSTO,    // -figli[0]
+    PARENTESI,  // figli[0] between brackets of the kind `parentesi`
+};
+
+// A node of the syntax tree. colonna is where its text starts, for a number,
+// the unknown and brackets, and where its operator stands otherwise (for an
+// implicit product: where the right factor starts).
+struct Espressione {
+    Tipo tipo = Tipo::NUMERO;
+    algebra::Razionale valore; // NUMERO
+    std::string cifre;         // NUMERO, as typed: "1,5" (superscripts as ASCII digits)
+    unsigned esponente = 0;    // POTENZA: the value of figli[1]
+    char parentesi = 0;        // PARENTESI: '(', '[' or '{'
+    bool implicito = false;    // PRODOTTO by juxtaposition
+    std::size_t colonna = 0;
+    std::vector<Espressione> figli;
+};
+
+struct Disequazione {
+    Espressione sinistra;
+    algebra::Verso verso = algebra::MAGGIORE;
+    Espressione destra;
+};
+
+// colonna is counted in screen cells from 0 (≥, ², − are one cell, however
+// many bytes); messaggio is in Italian, with no newline.
+struct Errore {
+    std::size_t colonna = 0;
+    std::string messaggio;
+};
+
+using Lettura = std::variant<Disequazione, Errore>;
+using Riduzione = std::variant<algebra::Polinomio, Errore>;
+
+// The inequality written in `testo` (UTF-8, one line).
+Lettura leggidisequazione(std::string_view testo);
+
+// The exact polynomial of an expression; refused: a division by zero, the
+// unknown in a denominator, a degree or a number beyond the limits.
+Riduzione riduci(const Espressione &espressione);
+
+// sinistra − destra: the inequality is that polynomial `verso` 0.
+Riduzione riduci(const Disequazione &disequazione);
+
+// Two trees that differ at most in their columns (the same text but for
+// spaces and the spelling of operators).
+bool stessoalbero(const Espressione &a, const Espressione &b);
+bool stessoalbero(const Disequazione &a, const Disequazione &b);
+
+// The two lines that show an error: the text (tabs as spaces, what is not
+// valid UTF-8 as '?', cut after MASSIMOCARATTERI characters) and a caret
+// under `colonna`, each ended by '\n'.
+std::string indicazione(std::string_view testo, std::size_t colonna);
+
+} // namespace linguaggio

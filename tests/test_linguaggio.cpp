@@ -1,0 +1,318 @@
+// The language of typed inequalities: textbook forms and the exact
+// polynomial left − right, the refusals with their column and message, the
+// caret block, and the round trip through the printer.
+#include "espressione.h"
+#include "linguaggio.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using linguaggio::Disequazione;
+using linguaggio::Errore;
+
+// Coefficients from x^0 up, as text ("1/2").
+std::vector<std::string> coefficienti(const algebra::Polinomio &p) {
+    std::vector<std::string> testo;
+    for (const algebra::Razionale &c : p.data()) {
+        testo.push_back(c.str());
+    }
+    return testo;
+}
+
+Disequazione letta(const std::string &testo) {
+    const linguaggio::Lettura l = linguaggio::leggidisequazione(testo);
+    if (const auto *e = std::get_if<Errore>(&l)) {
+        ADD_FAILURE() << testo << ": " << e->colonna << " " << e->messaggio;
+        return {};
+    }
+    return std::get<Disequazione>(l);
+}
+
+algebra::Polinomio ridotta(const Disequazione &d) {
+    const linguaggio::Riduzione r = linguaggio::riduci(d);
+    if (const auto *e = std::get_if<Errore>(&r)) {
+        ADD_FAILURE() << e->colonna << " " << e->messaggio;
+        return {};
+    }
+    return std::get<algebra::Polinomio>(r);
+}
+
+// The refusal of a text, from reading or else from reducing.
+Errore rifiuto(const std::string &testo) {
+    const linguaggio::Lettura l = linguaggio::leggidisequazione(testo);
+    if (const auto *e = std::get_if<Errore>(&l)) {
+        return *e;
+    }
+    const linguaggio::Riduzione r = linguaggio::riduci(std::get<Disequazione>(l));
+    if (const auto *e = std::get_if<Errore>(&r)) {
+        return *e;
+    }
+    return {0, "accettata"};
+}
+
+struct Forma {
+    const char *nome;
+    std::string testo;
+    algebra::Verso verso;
+    std::vector<std::string> polinomio; // left − right, from x^0 up
+};
+
+std::ostream &operator<<(std::ostream &out, const Forma &f) {
+    return out << f.testo;
+}
+
+const Forma forme[] = {
+    {"Prodotto", "x(x − 2) > 3", algebra::MAGGIORE, {"-3", "-2", "1"}},
+    {"QuadratoUnicode", "(2x − 1)² ≥ 4x", algebra::MAGGIOREUGUALE, {"1", "-8", "4"}},
+    {"Quarti", "x²/4 − 1 ≤ 0", algebra::MINOREUGUALE, {"-1", "0", "1/4"}},
+    {"DueMembri", "3x² − 2x > x² + 1", algebra::MAGGIORE, {"-1", "-2", "2"}},
+    {"TreFattori", "(x − 1)(x + 2)(x − 3) ≥ 0", algebra::MAGGIOREUGUALE, {"6", "-5", "-2", "1"}},
+    {"Ascii", "x^3-6x^2+11x-6>0", algebra::MAGGIORE, {"-6", "11", "-6", "1"}},
+    {"Biquadratica", "x⁴ − 5x² + 4 ≤ 0", algebra::MINOREUGUALE, {"4", "0", "-5", "0", "1"}},
+    {"MezzoX", "1/2x < 1", algebra::MINORE, {"-1", "1/2"}},
+    {"VirgolaDecimale", "1,5x >= 3", algebra::MAGGIOREUGUALE, {"-3", "3/2"}},
+    {"PuntoDecimale", "1.25 - x <= 0", algebra::MINOREUGUALE, {"5/4", "-1"}},
+    {"DecimaliEsatti", "0,1 + 0,2 > 0,3 + x", algebra::MAGGIORE, {"0", "-1"}},
+    {"Quadre", "[2(x+1)]^2 > 0", algebra::MAGGIORE, {"4", "8", "4"}},
+    {"Graffe", "{x} < 0", algebra::MINORE, {"0", "1"}},
+    {"MenoPrimaDellaPotenza", "-x^2 < 0", algebra::MINORE, {"0", "0", "-1"}},
+    {"PotenzaADestra", "2^3^2 + x > 0", algebra::MAGGIORE, {"512", "1"}},
+    {"EsponenteConApice", "2^3² > x", algebra::MAGGIORE, {"512", "-1"}},
+    {"Prodotti", "x·x × x ≤ x*x", algebra::MINOREUGUALE, {"0", "0", "-1", "1"}},
+    {"XMaiuscola", "X − 1 ≥ 0", algebra::MAGGIOREUGUALE, {"-1", "1"}},
+    {"DueParentesi", "(x + 1)(x − 1) < x", algebra::MINORE, {"-1", "-1", "1"}},
+    {"NumeroPerParentesi", "3(x − 1) > 2x", algebra::MAGGIORE, {"-3", "1"}},
+    {"DivisioniDaSinistra", "x/2/3 > 1", algebra::MAGGIORE, {"-1", "1/6"}},
+    {"DifferenzeDaSinistra", "2 - x + 1 > 0", algebra::MAGGIORE, {"3", "-1"}},
+    {"SegnoEVirgola", "-2x² + 0,5 ≤ -x", algebra::MINOREUGUALE, {"1/2", "1", "-2"}},
+    {"PiuIniziale", "+x > -1", algebra::MAGGIORE, {"1", "1"}},
+    {"SpaziETab", "\t2 x\t>\t1 ", algebra::MAGGIORE, {"-1", "2"}},
+    {"EsponenteZero", "2^0x > 0", algebra::MAGGIORE, {"0", "1"}},
+    {"ApiceADueCifre",
+     "x¹⁰ > 1",
+     algebra::MAGGIORE,
+     {"-1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}},
+    {"QuadratoPerX", "x(x + 1)² ≥ 0", algebra::MAGGIOREUGUALE, {"0", "1", "2", "1"}},
+    {"MembriUguali", "x > x", algebra::MAGGIORE, {}},
+    {"Frazione", "(x − 1)/3 < x/2", algebra::MINORE, {"-1/3", "-1/6"}},
+};
+
+class Forme : public ::testing::TestWithParam<Forma> {};
+
+TEST_P(Forme, DannoIlPolinomioEsatto) {
+    const Forma &f = GetParam();
+    const Disequazione d = letta(f.testo);
+    EXPECT_EQ(d.verso, f.verso);
+    EXPECT_EQ(coefficienti(ridotta(d)), f.polinomio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, Forme, ::testing::ValuesIn(forme),
+                         [](const ::testing::TestParamInfo<Forma> &info) {
+                             return std::string(info.param.nome);
+                         });
+
+TEST(Linguaggio, ElevaAVentiConICoefficientiBinomiali) {
+    const std::vector<std::string> polinomio = coefficienti(ridotta(letta("(x + 1)^20 > 0")));
+    std::vector<std::string> binomiali;
+    algebra::Intero c = 1;
+    for (int k = 0; k <= 20; ++k) {
+        binomiali.push_back(c.str());
+        c = c * (20 - k) / (k + 1);
+    }
+    EXPECT_EQ(polinomio, binomiali);
+}
+
+struct Rifiuto {
+    const char *nome;
+    std::string testo;
+    std::size_t colonna;
+    std::string messaggio;
+};
+
+std::ostream &operator<<(std::ostream &out, const Rifiuto &r) {
+    return out << r.testo.substr(0, 60);
+}
+
+const std::string versi = "(>, <, ≥, ≤)";
+
+std::string ripeti(const std::string &pezzo, int volte) {
+    std::string testo;
+    for (int i = 0; i < volte; ++i) {
+        testo += pezzo;
+    }
+    return testo;
+}
+
+const Rifiuto rifiuti[] = {
+    {"Vuoto", "", 0, "manca la disequazione"},
+    {"SoloSpazi", "  ", 2, "manca la disequazione"},
+    {"NienteASinistra", "> 3", 0, "manca un termine prima di '>'"},
+    {"NienteDopoPiu", "x + > 3", 4, "manca un termine dopo '+'"},
+    {"NienteDopoMenoUnicode", "2x − > 1", 5, "manca un termine dopo '−'"},
+    {"NienteADestra", "x > ", 4, "manca un termine dopo '>'"},
+    {"ParentesiVuota", "() > 0", 1, "manca un termine dopo '('"},
+    {"SegnoDopoPer", "2·-3 > x", 2, "'-' dopo '·': un segno qui va tra parentesi, come 2·(−3)"},
+    {"DueSegni", "x - -1 > 0", 4, "'-' dopo '-': un segno qui va tra parentesi, come 2·(−3)"},
+    {"NumeroDopoFattore", "x 2 > 0", 2, "manca un operatore prima di '2'"},
+    {"NumeroDopoParentesi", "(x)3 > 0", 3, "manca un operatore prima di '3'"},
+    {"SenzaVerso", "2x + 3", 6, "manca il verso " + versi},
+    {"VersoDoppio", "x >> 1", 2, "verso non valido '>>'"},
+    {"VersoDiverso", "x <> 1", 2, "verso non valido '<>'"},
+    {"VersoRovesciato", "x => 1", 2, "verso non valido '=>'"},
+    {"VersoUnicodeEUguale", "x ≥= 1", 2, "verso non valido '≥='"},
+    {"Uguale", "x = 1", 2, "'=' non è un verso: si scrive >, <, ≥ o ≤"},
+    {"DoppiaDisequazione", "0 < x < 1", 6,
+     "due versi: le doppie disequazioni non sono ancora risolte"},
+    {"Sistema", "x > 1; x < 2", 5, "';': i sistemi di disequazioni non sono ancora risolti"},
+    {"ChiusaSenzaAperta", "x) > 0", 1, "parentesi chiusa senza aperta: ')'"},
+    {"ChiusaSenzaApertaADestra", "x > 0]", 5, "parentesi chiusa senza aperta: ']'"},
+    {"ApertaFinoAlVerso", "(x + 1 > 0", 7, "manca ')' per chiudere '(' della colonna 1"},
+    {"ApertaFinoAllaFine", "x > (x + 1", 4, "parentesi non chiusa: '(' della colonna 5"},
+    {"ChiusaDiAltroTipo", "(x + 1] > 0", 6, "']' non chiude '(' della colonna 1"},
+    {"CarattereUnicode", "x² − 2x ≥ y", 10, "carattere non previsto 'y'"},
+    {"CarattereDiControllo", "x > \x01", 4, "carattere non previsto U+0001"},
+    {"EsponenteDecimale", "x^1,5 > 0", 2, "esponente non intero"},
+    {"EsponenteNegativo", "x^-2 > 0", 2,
+     "esponente negativo: qui si scrivono solo interi da 0 in su"},
+    {"EsponenteIncognita", "2^x > 0", 2, "l'incognita all'esponente non è prevista"},
+    {"EsponenteTraParentesi", "x^(2) > 0", 2,
+     "esponente tra parentesi: si scrive solo il numero, come x^2"},
+    {"EsponenteMancante", "x^ > 0", 3, "manca l'esponente dopo '^'"},
+    {"DueEsponenti", "x² ³ > 0", 3, "due esponenti di seguito: servono le parentesi, come (x²)³"},
+    {"EsponenteOltreIlLimite", "x^21 > 0", 2, "esponente troppo grande (al massimo 20)"},
+    {"ApiceOltreIlLimite", "x²¹ > 0", 1, "esponente troppo grande (al massimo 20)"},
+    {"EsponenteDiEsponente", "x^2^5 > 0", 3, "esponente troppo grande (al massimo 20)"},
+    {"ZeroAZeroNellEsponente", "2^0^0 > 0", 3, "0 elevato a 0 non ha valore"},
+    {"ZeroAZero", "(x − x)^0 > 1", 7, "0 elevato a 0 non ha valore"},
+    {"GradoDiUnProdotto", "x^10·x^11 > 0", 4, "grado troppo alto (al massimo 20)"},
+    {"GradoDiUnaPotenza", "(x^5)^5 > 0", 5, "grado troppo alto (al massimo 20)"},
+    {"NumeriTroppoGrandi", "(((2^20)^20)^20)^20 > x", 12,
+     "numeri troppo grandi (al massimo circa 1200 cifre)"},
+    {"FrazioniTroppoGrandi", "x > (1/" + std::string(30, '7') + "^20)^3", 41,
+     "numeri troppo grandi (al massimo circa 1200 cifre)"},
+    {"DivisionePerZero", "1/0 > x", 2, "divisione per zero"},
+    {"DivisionePerZeroDopoLaRiduzione", "1/(x − x) > 0", 2, "divisione per zero"},
+    {"IncognitaAlDenominatore", "1/x > 1", 2,
+     "l'incognita al denominatore: le disequazioni fratte non sono ancora risolte"},
+    {"DenominatoreTraParentesi", "x > 2/(x + 1)", 6,
+     "l'incognita al denominatore: le disequazioni fratte non sono ancora risolte"},
+    {"VirgolaSenzaCifre", "1, > 0", 1, "manca una cifra dopo ','"},
+    {"PuntoAllaFine", "x > 1.", 5, "manca una cifra dopo '.'"},
+    {"NumeroLungo", "x > " + std::string(31, '7'), 4, "numero troppo lungo (al massimo 30 cifre)"},
+    {"DecimaliLunghi", "x > 1," + std::string(30, '5'), 4,
+     "numero troppo lungo (al massimo 30 cifre)"},
+    {"RigaLunga", "x > 0" + std::string(996, ' '), 1000,
+     "troppo lungo (al massimo 1000 caratteri)"},
+    {"RigaLungaUnicode", std::string(1000, ' ') + "≥", 1000,
+     "troppo lungo (al massimo 1000 caratteri)"},
+    {"UnMegabyte", std::string(1 << 20, 'x'), 1000, "troppo lungo (al massimo 1000 caratteri)"},
+    {"DiecimilaParentesi", std::string(10000, '('), 50,
+     "troppe parentesi una dentro l'altra (al massimo 50)"},
+    {"ParentesiOltreIlLimite", std::string(51, '[') + "x" + std::string(51, ']') + " > 0", 50,
+     "troppe parentesi una dentro l'altra (al massimo 50)"},
+    {"TroppiEsponenti", "x > 2" + ripeti("^1", 60), 107,
+     "troppi esponenti uno sull'altro (al massimo 50)"},
+    {"ByteNonUtf8", "x \xff > 0", 2, "testo non valido in UTF-8"},
+    {"Utf8Troncato", "x > 1 \xe2\x89", 6, "testo non valido in UTF-8"},
+    {"Utf8TroppoLungo", "x \xe0\x80\xbe 0", 2, "testo non valido in UTF-8"},
+    {"Surrogato", "x > \xed\xa0\x80", 4, "testo non valido in UTF-8"},
+};
+
+class Rifiuti : public ::testing::TestWithParam<Rifiuto> {};
+
+TEST_P(Rifiuti, ConColonnaEMessaggio) {
+    const Rifiuto &r = GetParam();
+    const Errore e = rifiuto(r.testo);
+    EXPECT_EQ(e.messaggio, r.messaggio);
+    EXPECT_EQ(e.colonna, r.colonna);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, Rifiuti, ::testing::ValuesIn(rifiuti),
+                         [](const ::testing::TestParamInfo<Rifiuto> &info) {
+                             return std::string(info.param.nome);
+                         });
+
+TEST(Linguaggio, AccettaFinoAiLimiti) {
+    const std::string profonda = std::string(50, '(') + "x" + std::string(50, ')') + " > 0";
+    EXPECT_EQ(coefficienti(ridotta(letta(profonda))), (std::vector<std::string>{"0", "1"}));
+    const std::string trenta(30, '9');
+    EXPECT_EQ(coefficienti(ridotta(letta("x > " + trenta))),
+              (std::vector<std::string>{"-" + trenta, "1"}));
+    const std::string mille = "x > 0" + std::string(995, ' ');
+    EXPECT_EQ(coefficienti(ridotta(letta(mille))), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(ridotta(letta("x^20 > 0")).size(), 21U);
+    // A number of 30 digits to the 20th, then its square: 1200 digits.
+    const algebra::Intero grande = boost::multiprecision::pow(algebra::Intero(trenta), 40);
+    EXPECT_EQ(coefficienti(ridotta(letta("x > (" + trenta + "^20)^2"))),
+              (std::vector<std::string>{"-" + grande.str(), "1"}));
+    EXPECT_EQ(ridotta(letta("x^10·x^10 > 0")).size(), 21U);
+}
+
+TEST(Linguaggio, IndicaLaColonnaSulloSchermo) {
+    const std::string testo = "x² − 2x ≥ y";
+    const Errore e = rifiuto(testo);
+    EXPECT_EQ(linguaggio::indicazione(testo, e.colonna), testo + "\n          ^\n");
+    // A tab is shown as one space, so that the caret stays under its place.
+    EXPECT_EQ(linguaggio::indicazione("x\t>\ty", 4), "x > y\n    ^\n");
+    // What is not UTF-8 is shown as '?', one cell.
+    EXPECT_EQ(linguaggio::indicazione("x \xff\xfe > 0", 5), "x ?? > 0\n     ^\n");
+    // A megabyte is cut where reading stopped.
+    const std::string lunga = linguaggio::indicazione(std::string(1 << 20, 'x'), 1000);
+    EXPECT_EQ(lunga, std::string(1000, 'x') + "…\n" + std::string(1000, ' ') + "^\n");
+}
+
+TEST(Linguaggio, ScriveComeLetto) {
+    const struct {
+        std::string testo;
+        std::string unicode;
+        std::string ascii;
+    } casi[] = {
+        {"3x^2-2>x(x-1)", "3x² − 2 > x(x − 1)", "3x^2 - 2 > x(x - 1)"},
+        {"[2(x+1)]^2>=0", "[2(x + 1)]² ≥ 0", "[2(x + 1)]^2 >= 0"},
+        {"-x^2<{x}", "−x² < {x}", "-x^2 < {x}"},
+        {"1/2x<=1,50", "1/2x ≤ 1,50", "1/2x <= 1,50"},
+        {"2^3^2+x>0", "2^3² + x > 0", "2^3^2 + x > 0"},
+        {"x*x×x·x ≤ x¹⁰", "x·x·x·x ≤ x¹⁰", "x*x*x*x <= x^10"},
+        {"+x − 1 > 0", "x − 1 > 0", "x - 1 > 0"},
+    };
+    for (const auto &c : casi) {
+        const Disequazione d = letta(c.testo);
+        EXPECT_EQ(scrittura::testodisequazione(d, true), c.unicode);
+        EXPECT_EQ(scrittura::testodisequazione(d, false), c.ascii);
+    }
+}
+
+TEST(Linguaggio, RiletteDaCapoDannoLoStessoAlbero) {
+    for (const Forma &f : forme) {
+        const Disequazione d = letta(f.testo);
+        for (const bool unicode : {true, false}) {
+            const std::string scritta = scrittura::testodisequazione(d, unicode);
+            const Disequazione riletta = letta(scritta);
+            EXPECT_TRUE(linguaggio::stessoalbero(d, riletta)) << f.testo << " -> " << scritta;
+            EXPECT_EQ(coefficienti(ridotta(riletta)), f.polinomio) << scritta;
+        }
+    }
+}
+
+TEST(Linguaggio, AlberiDiversiNonSonoUguali) {
+    const struct {
+        std::string a;
+        std::string b;
+    } coppie[] = {
+        {"(x) > 0", "[x] > 0"}, {"2x > 0", "2*x > 0"},  {"1,5 > x", "1.5 > x"},
+        {"x > 0", "x ≥ 0"},     {"x^2 > 0", "x^3 > 0"}, {"x + 1 > 0", "x - 1 > 0"},
+        {"x > 0", "x > 0 + 0"}, {"-x > 0", "x > 0"},    {"x/2 > 0", "x*2 > 0"},
+        {"x > 1", "x > 2"},     {"2x > 0", "x > 2x"},
+    };
+    EXPECT_TRUE(linguaggio::stessoalbero(letta("x^2 >= 2(x+1)"), letta("x² ≥ 2(x + 1)")));
+    for (const auto &c : coppie) {
+        EXPECT_FALSE(linguaggio::stessoalbero(letta(c.a), letta(c.b))) << c.a << " / " << c.b;
+    }
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "polinomi.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace algebra {
+
+bool canonico(const Polinomio &p) {
+    return p.size() == 0 || p.data().back() != 0;
+}
+
+int grado(const Polinomio &p) {
+    return static_cast<int>(p.size()) - 1;
+}
+
+Razionale dominante(const Polinomio &p) {
+    return p.size() == 0 ? Razionale(0) : p.data().back();
+}
+
+Razionale valuta(const Polinomio &p, const Razionale &x) {
+    return p(x);
+}
+
+int segno(const Polinomio &p, const Razionale &x) {
+    return valuta(p, x).sign();
+}
+
+Divisione dividi(const Polinomio &dividendo, const Polinomio &divisore) {
+    if (divisore.size() == 0) {
+        throw std::domain_error("divisione per il polinomio nullo");
+    }
+    auto [quoziente, resto] = quotient_remainder(dividendo, divisore);
+    return {std::move(quoziente), std::move(resto)};
+}
+
+bool divide(const Polinomio &divisore, const Polinomio &p) {
+    return dividi(p, divisore).resto.size() == 0;
+}
+
+std::optional<Polinomio> dividesenzaresto(const Polinomio &p, const Polinomio &divisore) {
+    Divisione d = dividi(p, divisore);
+    if (d.resto.size() != 0) {
+        return std::nullopt;
+    }
+    return std::move(d.quoziente);
+}
+
+Polinomio monico(const Polinomio &p) {
+    if (p.size() == 0) {
+        return p;
+    }
+    return p / dominante(p);
+}
+
+// Euclid's algorithm over a field, the remainders kept monic so that their
+// coefficients stay small. Boost's gcd needs an integer or a float type.
+Polinomio mcd(Polinomio a, Polinomio b) {
+    while (b.size() != 0) {
+        Polinomio resto = monico(dividi(a, b).resto);
+        a = std::move(b);
+        b = std::move(resto);
+    }
+    return monico(a);
+}
+
+Razionale contenuto(const Polinomio &p) {
+    if (p.size() == 0) {
+        return 0;
+    }
+    Intero numeratori = 0;
+    Intero denominatori = 1;
+    for (const Razionale &c : p.data()) {
+        numeratori = gcd(numeratori, Intero(numerator(c)));
+        denominatori = lcm(denominatori, Intero(denominator(c)));
+    }
+    if (dominante(p) < 0) {
+        numeratori = -numeratori;
+    }
+    // Not frazione(): the denominator is positive, and GCC 12 at -O2 finds a
+    // false "may be used uninitialized" in the two-argument constructor that
+    // frazione() calls, which -Werror turns into a failed build.
+    return Razionale(numeratori) / Razionale(denominatori);
+}
+
+Polinomio primitivo(const Polinomio &p) {
+    if (p.size() == 0) {
+        return p;
+    }
+    return p / contenuto(p);
+}
+
+std::vector<Intero> coefficientiinteri(const Polinomio &p) {
+    std::vector<Intero> interi;
+    interi.reserve(p.size());
+    for (const Razionale &c : p.data()) {
+        if (denominator(c) != 1) {
+            throw std::invalid_argument("un coefficiente non è intero");
+        }
+        interi.push_back(numerator(c));
+    }
+    return interi;
+}
+
+Polinomio dainteri(const std::vector<Intero> &coefficienti) {
+    std::vector<Razionale> razionali;
+    razionali.reserve(coefficienti.size());
+    for (const Intero &c : coefficienti) {
+        razionali.emplace_back(c);
+    }
+    return Polinomio(std::move(razionali));
+}
+
+} // namespace algebra

@@ -110,7 +110,7 @@ double approssima(const Reale &x) {
     // error at most (|q| sqrt(r) > 1).
     constexpr unsigned k = 80;
     const Intero radice = abs(x.q) * radiceintera(x.r << (2 * k));
-    const Intero somma = (abs(x.p) << k) + radice;
+    const Intero somma = (Intero(abs(x.p)) << k) + radice;
     if (x.p.sign() * x.q.sign() >= 0) {
         // No cancellation: |p| + |q| sqrt(r), with the common sign.
         const double v = quoziente(somma, x.d << k);
@@ -119,7 +119,7 @@ double approssima(const Reale &x) {
     // p and q sqrt(r) of opposite signs: (p^2 - q^2 r) / (d (p - q sqrt(r))),
     // where p - q sqrt(r) is a sum, sign(p) (|p| + |q| sqrt(r)).
     const Intero numeratore = x.p * x.p - x.q * x.q * x.r;
-    const double v = quoziente(abs(numeratore) << k, x.d * somma);
+    const double v = quoziente(Intero(abs(numeratore)) << k, x.d * somma);
     return numeratore.sign() * x.p.sign() < 0 ? -v : v;
 }
 

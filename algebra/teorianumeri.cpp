@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -336,10 +337,10 @@ bool primo64(u64 n) {
     if (n < 2) {
         return false;
     }
-    for (const u64 p : PRIMIBASE) {
-        if (n % p == 0) {
-            return n == p;
-        }
+    const u64 *divisore =
+        std::find_if(std::begin(PRIMIBASE), std::end(PRIMIBASE), [n](u64 p) { return n % p == 0; });
+    if (divisore != std::end(PRIMIBASE)) {
+        return n == *divisore;
     }
     static constexpr u64 basi[] = {2, 325, 9375, 28178, 450775, 9780504, 1795265022};
     return millerrabin(Anello64(n), n, basi);

@@ -22,8 +22,11 @@ Intero radiceintera(const Intero &n);
 // floor(n^(1/k)) for n >= 0, k >= 1.
 Intero radicekesima(const Intero &n, unsigned k);
 
-// base^esponente, one of the factors of a factorisation.
-struct Fattore {
+// base^esponente, one of the factors of an integer's factorisation (a
+// polynomial's are fattorizzazione.h's Fattore: one name for two structs
+// in one namespace broke the one-definition rule, and the linker kept one
+// move constructor for both).
+struct Potenza {
     Intero base;
     unsigned esponente = 1;
 };
@@ -33,7 +36,7 @@ struct Fattore {
 // below 2^16, perfect powers and Pollard-Brent with a budget (completely
 // below 2^64; below 2^128, factors up to about 2^30; beyond 2^128, after the
 // trial division only perfect powers). 1 has no factor.
-std::vector<Fattore> fattorizza(const Intero &n);
+std::vector<Potenza> fattorizza(const Intero &n);
 
 // n = k^2 r for n > 0, with r free of the square factors fattorizza finds.
 struct Quadrato {

@@ -67,19 +67,32 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
                                  const std::vector<esatto::Intervallo> &insieme, int colonne,
                                  bool unicode) {
     const Simboli &z = simboli(unicode);
-    // The labels' column, with two blanks after the longest; none when no
-    // row is named.
-    int sinistra = 0;
-    for (const RigaSegni &r : righesegni) {
-        sinistra = std::max(sinistra, colonnedi(r.etichetta));
-    }
-    if (sinistra > 0) {
-        sinistra += 2;
-    }
-    const int tutta = std::max(colonne, COLONNE_MINIME + sinistra);
-    const int larghezza = tutta - sinistra;
-    const int asse = larghezza - 2; // then " x"
     const int n = static_cast<int>(radici.size());
+    // The labels' column, with two blanks after the longest; none when no
+    // row is named. When it leaves the line too short for a few cells per
+    // stretch, the rows are named f1, f2… and a legend above says which.
+    const auto colonnaetichette = [&](const std::vector<RigaSegni> &r) {
+        int w = 0;
+        for (const RigaSegni &riga : r) {
+            w = std::max(w, colonnedi(riga.etichetta));
+        }
+        return w > 0 ? w + 2 : 0;
+    };
+    const int tutta = std::max(colonne, COLONNE_MINIME);
+    const int lineaminima = 4 * (n + 1) + 2;
+    std::vector<std::string> righe;
+    std::vector<RigaSegni> nominate = righesegni;
+    int sinistra = colonnaetichette(nominate);
+    if (tutta - sinistra < lineaminima) {
+        for (std::size_t i = 0; i + 1 < nominate.size(); ++i) {
+            const std::string nome = "f" + std::to_string(i + 1);
+            righe.push_back(nome + " = " + nominate[i].etichetta);
+            nominate[i].etichetta = nome;
+        }
+        sinistra = colonnaetichette(nominate);
+    }
+    const int larghezza = std::max(tutta - sinistra, lineaminima);
+    const int asse = larghezza - 2; // then " x"
 
     // The roots evenly spaced: the picture shows their order, not distances.
     std::vector<int> posizione;
@@ -121,13 +134,12 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
         }
     }
 
-    std::vector<std::string> righe;
     if (n > 0) {
-        Riga riga(static_cast<std::size_t>(tutta), " ");
+        Riga riga(static_cast<std::size_t>(sinistra + larghezza), " ");
         for (int i = 0; i < n; ++i) {
             if (duerighe && i == 1) {
                 righe.push_back(unisci(riga));
-                riga.assign(static_cast<std::size_t>(tutta), " ");
+                riga.assign(static_cast<std::size_t>(sinistra + larghezza), " ");
             }
             metti(riga, sinistra + inizio[static_cast<std::size_t>(i)],
                   etichette[static_cast<std::size_t>(i)]);
@@ -141,8 +153,8 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
     const auto meno = [&](esatto::Segno segno) -> std::string {
         return segno == esatto::POSITIVO ? "+" : segno == esatto::NEGATIVO ? z.meno : "0";
     };
-    for (const RigaSegni &r : righesegni) {
-        Riga segni(static_cast<std::size_t>(tutta), " ");
+    for (const RigaSegni &r : nominate) {
+        Riga segni(static_cast<std::size_t>(sinistra + larghezza), " ");
         metti(segni, 0, r.etichetta);
         for (int k = 0; k <= n; ++k) {
             const int da = k == 0 ? 0 : posizione[static_cast<std::size_t>(k - 1)] + 1;
@@ -157,7 +169,7 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
         }
         righe.push_back(unisci(segni));
     }
-    Riga linea(static_cast<std::size_t>(tutta), " ");
+    Riga linea(static_cast<std::size_t>(sinistra + larghezza), " ");
     for (int k = 0; k <= n; ++k) {
         const int da = k == 0 ? 0 : posizione[static_cast<std::size_t>(k - 1)] + 1;
         const int a = k == n ? asse : posizione[static_cast<std::size_t>(k)];

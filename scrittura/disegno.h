@@ -23,6 +23,8 @@ struct RigaSegni {
 // rows' names on the left, each row's sign on each stretch with 0 at its
 // own roots and a bar at the others, and the line, drawn heavy where x
 // belongs to the set, with each root marked as it belongs to it or not.
+// When the names leave too little of the line, the rows but the last are
+// named f1, f2… and the chart starts with a legend (f1 = …).
 // Lines in UTF-8 (plain ASCII without `unicode`), without trailing blanks.
 std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
                                  const std::vector<RigaSegni> &righe,

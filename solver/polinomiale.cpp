@@ -16,7 +16,8 @@ using algebra::Reale;
 using esatto::Segno;
 
 Intero mcm(const Intero &x, const Intero &y) {
-    return x / boost::multiprecision::gcd(x, y) * y;
+    const Intero g = boost::multiprecision::gcd(x, y);
+    return x / g * y;
 }
 
 algebra::Decimale coefficiente(const std::vector<Intero> &c, std::size_t i) {

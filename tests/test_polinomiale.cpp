@@ -56,7 +56,7 @@ const Esercizio esercizi[] = {
     {"secondo_grado_due_membri", "x(x-2) > 3", Esito::risolta, -1, "S = (-oo ; -1) U (3 ; +oo)"},
     {"secondo_grado_frazione", "x^2/4 - 1 <= 0", Esito::risolta, -1, "S = [-2 ; 2]"},
     {"quadrato_di_binomio", "(2x - 1)^2 >= 4x", Esito::risolta, -1,
-     "S = (-oo ; (2-sqrt(3))/4] U [(2+sqrt(3))/4 ; +oo)"},
+     "S = (-oo ; (2-sqrt(3))/2] U [(2+sqrt(3))/2 ; +oo)"},
     {"primo_grado", "3x - 1 < x + 2", Esito::risolta, -1, "S = (-oo ; 3/2)"},
     {"costante_vera", "5 > 2", Esito::risolta, -1, "S = (-oo ; +oo)"},
     {"identita_zero", "x - x > 0", Esito::risolta, -1, "S = {}"},

@@ -8,7 +8,8 @@ import subprocess
 import unittest
 
 from esercizi import foglio
-from program import RUN_TIMEOUT, command, error_file, read_back
+from program import RUN_TIMEOUT, WINDOWS, command, error_file, read_back
+from terminal import Terminal
 
 try:
     import sympy
@@ -117,6 +118,20 @@ class CommandLine(unittest.TestCase):
         self.assertGreater(len(lines), 3)
         self.assertEqual(lines[-1].strip(), "S = (-oo ; -1) U (3 ; +oo)")
         self.assertEqual(done.returncode, 0)
+
+
+@unittest.skipIf(WINDOWS, "the POSIX line editor (Wine's console: test_wine_console)")
+class AtATerminal(unittest.TestCase):
+    def test_asks_for_each_line_with_history_until_ctrl_d(self):
+        with Terminal(command() + ["-"], env={"LC_ALL": "C"}) as terminal:
+            terminal.expect(b"> ")
+            terminal.type(b"x > 1\r")
+            terminal.expect(b"S = (1 ; +oo)\r\n> ")
+            # The previous line brought back with the up arrow and edited.
+            terminal.type(b"\x1b[A\x7f2\r")
+            terminal.expect(b"S = (2 ; +oo)\r\n> ")
+            terminal.type(b"\x04")
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
 
 
 class Refusals(unittest.TestCase):

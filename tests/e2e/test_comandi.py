@@ -88,9 +88,11 @@ class Sheet(unittest.TestCase):
 
 class CommandLine(unittest.TestCase):
     def test_one_line_per_argument_in_order(self):
-        done = run_with(["x(x-2) > 3", "x^2 + 1 < 0", "(x - 1)(x + 2)(x - 3) >= 0"], locale="C")
+        # One that starts with a minus is an inequality, not an option.
+        done = run_with(["x(x-2) > 3", "x^2 + 1 < 0", "(x - 1)(x + 2)(x - 3) >= 0",
+                         "-x^2 + 4 > 0"], locale="C")
         self.assertEqual(done.stdout, b"S = (-oo ; -1) U (3 ; +oo)\nS = {}\n"
-                         b"S = [-2 ; 1] U [3 ; +oo)\n")
+                         b"S = [-2 ; 1] U [3 ; +oo)\nS = (-2 ; 2)\n")
         self.assertEqual(done.returncode, 0)
 
     def test_unicode_signs_in_and_out(self):

@@ -22,7 +22,10 @@ Intero radiceintera(const Intero &n);
 // floor(n^(1/k)) for n >= 0, k >= 1.
 Intero radicekesima(const Intero &n, unsigned k);
 
-// base^esponente, one of the factors of a factorisation.
+// base^esponente, one of the factors of an integer's factorisation (a
+// polynomial's are fattorizzazione.h's Fattore: one name for two structs
+// in one namespace broke the one-definition rule, and the linker kept one
+// move constructor for both).
 struct Potenza {
     Intero base;
     unsigned esponente = 1;

@@ -8,6 +8,7 @@
 
 #include <streambuf>
 #include <string>
+#include <vector>
 
 // Stands in for the console's output handle: the file descriptor of the
 // console (or terminal) standard output writes to, or -1 when standard output
@@ -108,3 +109,7 @@ int consolewidth();
 // Writes UTF-8 text to std::cout, in its place among the text; on the
 // Windows console as wide characters, which show whatever the code page.
 void consolewritetext(const std::string &utf8);
+
+// The program's arguments, argv[0] first, in UTF-8 whatever the platform's
+// own encoding of the command line.
+std::vector<std::string> consolearguments(int argc, char *argv[]);

@@ -1,74 +1,116 @@
+#include "comandi.h"
 #include "console.h"
 #include "mainloop.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
+// An argument that names an option rather than an inequality: it starts
+// with '-' and holds no relation (-x^2 + 1 > 0 is an inequality, and "-"
+// alone stands for standard input).
+bool opzione(const std::string &argomento) {
+    return argomento.size() > 1 && argomento[0] == '-' &&
+           argomento.find_first_of("<>") == std::string::npos &&
+           argomento.find("\u2265") == std::string::npos &&
+           argomento.find("\u2264") == std::string::npos;
+}
+
 // The command line: --version and --help answer and end the program, with
 // status 0 (consoleflush ends with 1 when the answer could not be written);
-// --spiega alone asks for the working after every calculation; anything
-// else is a mistake, said in one line on standard error, with status 2. -1
-// means the calculations go ahead.
-int argomenti(int argc, const char *const argv[], bool &svolgimento) {
+// --spiega asks for the working, of every calculation of the main loop when
+// it stands alone, or of each inequality after it; the other arguments are
+// inequalities, or "-" for those of standard input. A misplaced or unknown
+// option is a mistake, said in one line on standard error, with status 2.
+// -1 means the program goes ahead.
+int argomenti(const std::vector<std::string> &argv, bool &svolgimento,
+              std::vector<std::string> &testi) {
+    const int argc = static_cast<int>(argv.size());
     if (argc <= 1) {
         return -1;
     }
-    std::string primo = argv[1];
-    const bool noto = primo == "--version" || primo == "--help" || primo == "--spiega";
-    if (noto && argc == 2) {
-        if (primo == "--spiega") {
-            svolgimento = true;
-            return -1;
-        }
+    const std::string &primo = argv[1];
+    if ((primo == "--version" || primo == "--help") && argc == 2) {
         if (primo == "--version") {
             std::cout << "disequazione " DISEQUAZIONE_VERSION "\n";
         } else {
             std::cout
-                << "Uso: disequazione [--spiega | --help | --version]\n"
+                << "Uso: disequazione [--spiega] [DISEQUAZIONE... | -]\n"
+                   "      disequazione --help | --version\n"
                    "Risolve una disequazione di secondo grado ax^2 + bx + c (>, <, >=, <=) 0:\n"
                    "si scrivono i coefficienti a, b e c, uno per riga, e si sceglie il verso\n"
                    "con un tasto da 1 a 4. Senza argomenti il programma chiede i dati sulla\n"
                    "console, o li legge da una pipe.\n"
                    "\n"
-                   "  --spiega   dopo ogni soluzione mostra lo svolgimento: l'equazione\n"
-                   "             associata, il discriminante, le radici esatte, il grafico\n"
-                   "             sulla retta dei numeri e l'insieme delle soluzioni esatto\n"
+                   "Con argomenti risolve ogni disequazione scritta come sul libro e scrive\n"
+                   "l'insieme delle soluzioni, S = ..., una riga per disequazione:\n"
+                   "  disequazione 'x(x-2) > 3' '(x - 1)(x + 2)(x - 3) >= 0' 'x^2/4 - 1 <= 0'\n"
+                   "Si scrivono numeri interi, decimali (con il punto o la virgola) e frazioni\n"
+                   "con /, l'incognita x, + - * / ^ (anche con gli apici: x al quadrato), i\n"
+                   "prodotti sottintesi come 2x e (x + 1)(x - 1), le parentesi ( ) [ ] { }\n"
+                   "e i versi > < >= <= (anche con i segni Unicode).\n"
+                   "Con - le disequazioni si leggono una per riga dall'input (le righe vuote\n"
+                   "e quelle che iniziano con # si saltano). Una disequazione che non si puo'\n"
+                   "risolvere e' indicata sull'errore standard, e lo stato di uscita e' 1.\n"
+                   "\n"
+                   "  --spiega   mostra lo svolgimento: senza disequazioni dopo ogni\n"
+                   "             soluzione l'equazione associata, il discriminante, le radici\n"
+                   "             esatte, il grafico sulla retta dei numeri e l'insieme delle\n"
+                   "             soluzioni esatto; con disequazioni lo svolgimento di ognuna\n"
                    "  --help     mostra questo aiuto ed esce\n"
                    "  --version  mostra il nome e la versione ed esce\n";
         }
         consoleflush();
         return 0;
     }
-    // Shown as typed, but on the one line: a control character (a newline
-    // in a quoted argument) becomes '?'.
-    std::replace_if(
-        primo.begin(), primo.end(),
-        [](char carattere) {
-            return static_cast<unsigned char>(carattere) < 0x20 || carattere == 0x7f;
-        },
-        '?');
-    std::cerr << "disequazione: ";
-    if (noto) {
-        std::cerr << "troppi argomenti";
-    } else if (primo.size() > 1 && primo[0] == '-') {
-        std::cerr << "opzione non riconosciuta '" << primo << "'";
-    } else {
-        std::cerr << "argomento non previsto '" << primo << "'";
+    int primotesto = 1;
+    if (primo == "--spiega") {
+        svolgimento = true;
+        primotesto = 2;
     }
-    std::cerr << "; le opzioni sono in disequazione --help\n";
-    return 2;
+    for (int i = primotesto; i < argc; ++i) {
+        std::string argomento = argv[static_cast<std::size_t>(i)];
+        if (!opzione(argomento)) {
+            testi.push_back(std::move(argomento));
+            continue;
+        }
+        // Shown as typed, but on the one line: a control character (a
+        // newline in a quoted argument) becomes '?'.
+        std::replace_if(
+            argomento.begin(), argomento.end(),
+            [](char carattere) {
+                return static_cast<unsigned char>(carattere) < 0x20 || carattere == 0x7f;
+            },
+            '?');
+        std::cerr << "disequazione: ";
+        if (argomento == "--version" || argomento == "--help" || argomento == "--spiega") {
+            std::cerr << "troppi argomenti";
+        } else {
+            std::cerr << "opzione non riconosciuta '" << argomento << "'";
+        }
+        std::cerr << "; le opzioni sono in disequazione --help\n";
+        return 2;
+    }
+    return -1;
 }
 
 } // namespace
 
 int main(int argc, char *argv[]) {
     bool svolgimento = false;
-    if (const int status = argomenti(argc, argv, svolgimento); status >= 0) {
+    std::vector<std::string> testi;
+    if (const int status = argomenti(consolearguments(argc, argv), svolgimento, testi);
+        status >= 0) {
         return status;
     }
     consolestart();
+    if (!testi.empty()) {
+        return comandi(testi, svolgimento);
+    }
     return calcoli(svolgimento);
 }

@@ -2,6 +2,7 @@
 
 #include "simboli.h"
 #include "testiesatti.h"
+#include "testopolinomio.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -61,12 +62,37 @@ constexpr int COLONNE_MINIME = 31;
 
 } // namespace
 
-std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne, bool unicode) {
+std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
+                                 const std::vector<RigaSegni> &righesegni,
+                                 const std::vector<esatto::Intervallo> &insieme, int colonne,
+                                 bool unicode) {
     const Simboli &z = simboli(unicode);
-    const int larghezza = std::max(colonne, COLONNE_MINIME);
-    const int asse = larghezza - 2; // then " x"
-    const std::vector<algebra::Reale> &radici = soluzione.radici;
     const int n = static_cast<int>(radici.size());
+    // The labels' column, with two blanks after the longest; none when no
+    // row is named. When it leaves the line too short for a few cells per
+    // stretch, the rows are named f1, f2… and a legend above says which.
+    const auto colonnaetichette = [&](const std::vector<RigaSegni> &r) {
+        int w = 0;
+        for (const RigaSegni &riga : r) {
+            w = std::max(w, colonnedi(riga.etichetta));
+        }
+        return w > 0 ? w + 2 : 0;
+    };
+    const int tutta = std::max(colonne, COLONNE_MINIME);
+    const int lineaminima = 4 * (n + 1) + 2;
+    std::vector<std::string> righe;
+    std::vector<RigaSegni> nominate = righesegni;
+    int sinistra = colonnaetichette(nominate);
+    if (tutta - sinistra < lineaminima) {
+        for (std::size_t i = 0; i + 1 < nominate.size(); ++i) {
+            const std::string nome = "f" + std::to_string(i + 1);
+            righe.push_back(nome + " = " + nominate[i].etichetta);
+            nominate[i].etichetta = nome;
+        }
+        sinistra = colonnaetichette(nominate);
+    }
+    const int larghezza = std::max(tutta - sinistra, lineaminima);
+    const int asse = larghezza - 2; // then " x"
 
     // The roots evenly spaced: the picture shows their order, not distances.
     std::vector<int> posizione;
@@ -108,46 +134,77 @@ std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne
         }
     }
 
-    std::vector<std::string> righe;
     if (n > 0) {
-        Riga riga(static_cast<std::size_t>(larghezza), " ");
+        Riga riga(static_cast<std::size_t>(sinistra + larghezza), " ");
         for (int i = 0; i < n; ++i) {
             if (duerighe && i == 1) {
                 righe.push_back(unisci(riga));
-                riga.assign(static_cast<std::size_t>(larghezza), " ");
+                riga.assign(static_cast<std::size_t>(sinistra + larghezza), " ");
             }
-            metti(riga, inizio[static_cast<std::size_t>(i)],
+            metti(riga, sinistra + inizio[static_cast<std::size_t>(i)],
                   etichette[static_cast<std::size_t>(i)]);
         }
         righe.push_back(unisci(riga));
     }
 
-    // The signs, in the middle of each stretch, 0 at the roots; under them
-    // the line.
-    Riga segni(static_cast<std::size_t>(larghezza), " ");
-    Riga linea(static_cast<std::size_t>(larghezza), " ");
+    // Each row's signs, in the middle of each stretch, 0 at its own roots and
+    // a bar at the others; under them the line.
+    const std::string barra = unicode ? "\u2502" : "|";
+    const auto meno = [&](esatto::Segno segno) -> std::string {
+        return segno == esatto::POSITIVO ? "+" : segno == esatto::NEGATIVO ? z.meno : "0";
+    };
+    for (const RigaSegni &r : nominate) {
+        Riga segni(static_cast<std::size_t>(sinistra + larghezza), " ");
+        metti(segni, 0, r.etichetta);
+        for (int k = 0; k <= n; ++k) {
+            const int da = k == 0 ? 0 : posizione[static_cast<std::size_t>(k - 1)] + 1;
+            const int a = k == n ? asse : posizione[static_cast<std::size_t>(k)];
+            metti(segni, sinistra + (da + a - 1) / 2,
+                  meno(r.segni.at(2 * static_cast<std::size_t>(k))));
+        }
+        for (int i = 0; i < n; ++i) {
+            const esatto::Segno segno = r.segni.at(2 * static_cast<std::size_t>(i) + 1);
+            metti(segni, sinistra + posizione[static_cast<std::size_t>(i)],
+                  segno == esatto::NULLO ? "0" : barra);
+        }
+        righe.push_back(unisci(segni));
+    }
+    Riga linea(static_cast<std::size_t>(sinistra + larghezza), " ");
     for (int k = 0; k <= n; ++k) {
         const int da = k == 0 ? 0 : posizione[static_cast<std::size_t>(k - 1)] + 1;
         const int a = k == n ? asse : posizione[static_cast<std::size_t>(k)];
-        const esatto::Segno segno = soluzione.segni.at(static_cast<std::size_t>(k));
-        metti(segni, (da + a - 1) / 2,
-              segno == esatto::POSITIVO   ? "+"
-              : segno == esatto::NEGATIVO ? z.meno
-                                          : "0");
         const bool dentro =
-            copre(soluzione.insieme, k == 0 ? nullptr : &radici[static_cast<std::size_t>(k - 1)],
+            copre(insieme, k == 0 ? nullptr : &radici[static_cast<std::size_t>(k - 1)],
                   k == n ? nullptr : &radici[static_cast<std::size_t>(k)]);
         for (int colonna = da; colonna < a; ++colonna) {
-            metti(linea, colonna, dentro ? z.dentro : z.fuori);
+            metti(linea, sinistra + colonna, dentro ? z.dentro : z.fuori);
         }
     }
     for (int i = 0; i < n; ++i) {
         const std::size_t r = static_cast<std::size_t>(i);
-        metti(segni, posizione[r], "0");
-        metti(linea, posizione[r], contiene(soluzione.insieme, radici[r]) ? z.pieno : z.vuoto);
+        metti(linea, sinistra + posizione[r], contiene(insieme, radici[r]) ? z.pieno : z.vuoto);
     }
-    metti(linea, asse + 1, "x");
-    righe.push_back(unisci(segni));
+    metti(linea, sinistra + asse + 1, "x");
     righe.push_back(unisci(linea));
     return righe;
+}
+
+std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne, bool unicode) {
+    RigaSegni riga;
+    for (std::size_t k = 0; k < soluzione.segni.size(); ++k) {
+        if (k > 0) {
+            riga.segni.push_back(esatto::NULLO);
+        }
+        riga.segni.push_back(soluzione.segni[k]);
+    }
+    return disegno(soluzione.radici, {riga}, soluzione.insieme, colonne, unicode);
+}
+
+std::vector<std::string> disegno(const polinomiale::Schema &schema, int colonne, bool unicode) {
+    std::vector<RigaSegni> righe;
+    for (const polinomiale::RigaSchema &r : schema.righe) {
+        righe.push_back({testofattore(r.fattore, unicode, false), r.segni});
+    }
+    righe.push_back({"prodotto", schema.prodotto});
+    return disegno(schema.radici, righe, schema.insieme, colonne, unicode);
 }

@@ -1,15 +1,39 @@
-// The picture of a solution on a number line.
+// The sign chart of a solution on a number line: one row per factor, and
+// the line with the set drawn.
 #pragma once
 
 #include "esatto.h"
+#include "polinomiale.h"
+#include "reale.h"
 
 #include <string>
 #include <vector>
 
-// The picture on a number line, not to scale, in at most `colonne` columns
-// (at least 31): the labels of the roots (on two rows when they would touch;
-// x1 and x2 when one is longer than the line), the sign of the trinomial on
-// each stretch with 0 at each root, and the line, drawn heavy where x
+// A row of the chart: its name (empty: no label column) and its sign at
+// the 2n + 1 places of n roots: the stretch before root 0, root 0, …, the
+// stretch after the last root.
+struct RigaSegni {
+    std::string etichetta;
+    std::vector<esatto::Segno> segni;
+};
+
+// The chart on a number line, not to scale, in at most `colonne` columns
+// (at least 31 beside the labels): the labels of the roots above (on two
+// rows when two would touch; x1, x2… when one is longer than the line), the
+// rows' names on the left, each row's sign on each stretch with 0 at its
+// own roots and a bar at the others, and the line, drawn heavy where x
 // belongs to the set, with each root marked as it belongs to it or not.
+// When the names leave too little of the line, the rows but the last are
+// named f1, f2… and the chart starts with a legend (f1 = …).
 // Lines in UTF-8 (plain ASCII without `unicode`), without trailing blanks.
+std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
+                                 const std::vector<RigaSegni> &righe,
+                                 const std::vector<esatto::Intervallo> &insieme, int colonne,
+                                 bool unicode);
+
+// The quadratic's picture: its one row, unnamed.
 std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne, bool unicode);
+
+// A product's chart: one row per factor raised to its power, and the
+// product's.
+std::vector<std::string> disegno(const polinomiale::Schema &schema, int colonne, bool unicode);

@@ -20,9 +20,10 @@ Intero mcd(const Intero &x, const Intero &y) {
     return boost::multiprecision::gcd(Intero(abs(x)), Intero(abs(y)));
 }
 
-// The stretches and roots that satisfy the relation, joined where they
-// touch. Piece 2j is the stretch before root j (the last one after the last
-// root), piece 2j + 1 root j.
+} // namespace
+
+// Piece 2j is the stretch before root j (the last one after the last root),
+// piece 2j + 1 root j.
 std::vector<Intervallo> componi(const std::vector<Reale> &radici, const std::vector<Segno> &segni,
                                 Verso verso) {
     const std::size_t pezzi = 2 * radici.size() + 1;
@@ -56,13 +57,16 @@ std::vector<Intervallo> componi(const std::vector<Reale> &radici, const std::vec
     return insieme;
 }
 
-} // namespace
-
 Soluzione risolviesatta(const char *ta, const char *tb, const char *tc, Verso verso) {
+    return risolviesatta(algebra::leggidecimale(ta), algebra::leggidecimale(tb),
+                         algebra::leggidecimale(tc), verso);
+}
+
+Soluzione risolviesatta(const Decimale &a0, const Decimale &b0, const Decimale &c0, Verso verso) {
     Soluzione s;
-    s.a0 = algebra::leggidecimale(ta);
-    s.b0 = algebra::leggidecimale(tb);
-    s.c0 = algebra::leggidecimale(tc);
+    s.a0 = a0;
+    s.b0 = b0;
+    s.c0 = c0;
     s.verso0 = verso;
     s.a = s.a0;
     s.b = s.b0;

@@ -59,4 +59,16 @@ struct Soluzione {
 // Solves a x^2 + b x + c (verso) 0 for the three coefficient texts.
 Soluzione risolviesatta(const char *ta, const char *tb, const char *tc, algebra::Verso verso);
 
+// The same for the coefficients as values (the reduced polynomial of a typed
+// inequality, or one of its factors).
+Soluzione risolviesatta(const algebra::Decimale &a, const algebra::Decimale &b,
+                        const algebra::Decimale &c, algebra::Verso verso);
+
+// The solution set from the distinct roots in increasing order and the sign
+// on each stretch between them (radici.size() + 1 entries; zero at every
+// root): the stretches and roots that satisfy the relation, joined where
+// they touch.
+std::vector<Intervallo> componi(const std::vector<algebra::Reale> &radici,
+                                const std::vector<Segno> &segni, algebra::Verso verso);
+
 } // namespace esatto

@@ -1,7 +1,8 @@
-"""The command line: --version and --help answer on standard output and end
-the program with status 0; any other argument is refused with one line on
-standard error and status 2. None of them starts a calculation, so the input
-waiting in the pipe is never read."""
+"""The command line's options: --version and --help answer on standard output
+and end the program with status 0; an unknown or misplaced option is refused
+with one line on standard error and status 2, before any inequality is
+solved. None of them starts a calculation, so the input waiting in the pipe
+is never read. (The arguments that are inequalities: test_comandi.)"""
 
 import os
 import subprocess
@@ -14,15 +15,28 @@ VERSION = os.environ.get("DISEQUAZIONE_VERSION", "")
 # with it would write its screens.
 PENDING_INPUT = b"2\n3\n-5\n1n"
 
-HELP = (b"Uso: disequazione [--spiega | --help | --version]\n"
+HELP = (b"Uso: disequazione [--spiega] [DISEQUAZIONE... | -]\n"
+        b"      disequazione --help | --version\n"
         b"Risolve una disequazione di secondo grado ax^2 + bx + c (>, <, >=, <=) 0:\n"
         b"si scrivono i coefficienti a, b e c, uno per riga, e si sceglie il verso\n"
         b"con un tasto da 1 a 4. Senza argomenti il programma chiede i dati sulla\n"
         b"console, o li legge da una pipe.\n"
         b"\n"
-        b"  --spiega   dopo ogni soluzione mostra lo svolgimento: l'equazione\n"
-        b"             associata, il discriminante, le radici esatte, il grafico\n"
-        b"             sulla retta dei numeri e l'insieme delle soluzioni esatto\n"
+        b"Con argomenti risolve ogni disequazione scritta come sul libro e scrive\n"
+        b"l'insieme delle soluzioni, S = ..., una riga per disequazione:\n"
+        b"  disequazione 'x(x-2) > 3' '(x - 1)(x + 2)(x - 3) >= 0' 'x^2/4 - 1 <= 0'\n"
+        b"Si scrivono numeri interi, decimali (con il punto o la virgola) e frazioni\n"
+        b"con /, l'incognita x, + - * / ^ (anche con gli apici: x al quadrato), i\n"
+        b"prodotti sottintesi come 2x e (x + 1)(x - 1), le parentesi ( ) [ ] { }\n"
+        b"e i versi > < >= <= (anche con i segni Unicode).\n"
+        b"Con - le disequazioni si leggono una per riga dall'input (le righe vuote\n"
+        b"e quelle che iniziano con # si saltano). Una disequazione che non si puo'\n"
+        b"risolvere e' indicata sull'errore standard, e lo stato di uscita e' 1.\n"
+        b"\n"
+        b"  --spiega   mostra lo svolgimento: senza disequazioni dopo ogni\n"
+        b"             soluzione l'equazione associata, il discriminante, le radici\n"
+        b"             esatte, il grafico sulla retta dei numeri e l'insieme delle\n"
+        b"             soluzioni esatto; con disequazioni lo svolgimento di ognuna\n"
         b"  --help     mostra questo aiuto ed esce\n"
         b"  --version  mostra il nome e la versione ed esce\n")
 SEE_HELP = b"; le opzioni sono in disequazione --help\n"
@@ -60,18 +74,20 @@ class Arguments(unittest.TestCase):
             (["-V"], b"opzione non riconosciuta '-V'"),
             (["--"], b"opzione non riconosciuta '--'"),
             (["--HELP"], b"opzione non riconosciuta '--HELP'"),
-            (["2"], b"argomento non previsto '2'"),
-            (["-"], b"argomento non previsto '-'"),
-            (["x", "--help"], b"argomento non previsto 'x'"),
+            # An option after an inequality, or one that is not the first:
+            # nothing is solved.
+            (["x > 1", "--help"], b"troppi argomenti"),
+            (["x > 1", "--spiega"], b"troppi argomenti"),
+            (["x > 1", "-h"], b"opzione non riconosciuta '-h'"),
+            (["--spiega", "x > 1", "--versione"], b"opzione non riconosciuta '--versione'"),
             (["--version", "x"], b"troppi argomenti"),
             (["--help", "--version"], b"troppi argomenti"),
             (["--help", "--help"], b"troppi argomenti"),
             (["--spiega", "--spiega"], b"troppi argomenti"),
             (["--spiega", "--help"], b"troppi argomenti"),
             (["--SPIEGA"], b"opzione non riconosciuta '--SPIEGA'"),
-            ([""], b"argomento non previsto ''"),
             # Control characters would break the one line.
-            (["a\nb\tc"], b"argomento non previsto 'a?b?c'"),
+            (["--a\nb\tc"], b"opzione non riconosciuta '--a?b?c'"),
         )
         for arguments, message in cases:
             with self.subTest(arguments=arguments):

@@ -1,0 +1,109 @@
+#include "svolgimentotipato.h"
+
+#include "disegno.h"
+#include "espressione.h"
+#include "polinomi.h"
+#include "simboli.h"
+#include "svolgimento.h"
+#include "testiesatti.h"
+#include "testopolinomio.h"
+
+#include <cstddef>
+
+namespace {
+
+using algebra::Reale;
+
+std::string relazione(algebra::Verso verso, bool unicode) {
+    return algebra::testoverso(verso, unicode);
+}
+
+std::string numero(const algebra::Razionale &x, bool unicode) {
+    return testoreale(algebra::razionale(x), unicode);
+}
+
+// costante · product of the factors, as written after "P(x) =".
+std::string prodotto(const algebra::Fattorizzazione &f, bool unicode) {
+    const bool solo = f.fattori.size() == 1;
+    std::string testo;
+    if (f.costante == -1) {
+        testo = simboli(unicode).meno;
+    } else if (f.costante != 1) {
+        testo = numero(f.costante, unicode);
+    }
+    for (const algebra::Fattore &fattore : f.fattori) {
+        testo += testofattore(fattore, unicode, !solo || !testo.empty());
+    }
+    return testo;
+}
+
+// Where a factor raised to its power is positive, from its own study.
+std::string dovepositivo(const polinomiale::RigaSchema &riga, bool unicode) {
+    const esatto::Soluzione &s = riga.studio;
+    const bool pari = riga.fattore.esponente % 2 == 0;
+    std::string testo = testofattore(riga.fattore, unicode, false) + " > 0  per ";
+    if (s.radici.empty()) {
+        testo += "ogni x";
+    } else if (pari) {
+        for (std::size_t i = 0; i < s.radici.size(); ++i) {
+            testo += (i > 0 ? " e x " : "x ") + std::string(unicode ? "\u2260" : "!=") + " " +
+                     testoreale(s.radici[i], unicode);
+        }
+    } else if (s.radici.size() == 1) {
+        testo += "x > " + testoreale(s.radici[0], unicode);
+    } else {
+        testo += "x < " + testoreale(s.radici[0], unicode) + " o x > " +
+                 testoreale(s.radici[1], unicode);
+    }
+    if (s.grado == 2) {
+        const Simboli &z = simboli(unicode);
+        testo += "  (" + z.delta + " = " + testodecimale(s.delta, unicode) +
+                 (s.radici.empty() ? " < 0)" : ")");
+    }
+    return testo;
+}
+
+void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unicode,
+                       std::vector<std::string> &righe) {
+    const algebra::Fattorizzazione &f = r.fattorizzazione;
+    righe.push_back("Si scompone in fattori:");
+    righe.push_back(testopolinomio(r.intero, unicode) + " = " + prodotto(f, unicode));
+    if (f.costante < 0) {
+        righe.push_back("Il fattore numerico " + numero(f.costante, unicode) +
+                        " e' negativo: cambia il segno del prodotto");
+    }
+    righe.push_back("Si studia il segno di ogni fattore:");
+    for (const polinomiale::RigaSchema &riga : r.schema.righe) {
+        righe.push_back(dovepositivo(riga, unicode));
+    }
+    righe.emplace_back();
+    const std::vector<std::string> figura = disegno(r.schema, colonne, unicode);
+    righe.insert(righe.end(), figura.begin(), figura.end());
+    righe.emplace_back();
+    righe.push_back(testoinsieme(r.insieme, unicode));
+}
+
+} // namespace
+
+std::vector<std::string> svolgimentotipato(const linguaggio::Disequazione &disequazione,
+                                           const polinomiale::Risoluzione &r, int colonne,
+                                           bool unicode) {
+    std::vector<std::string> righe{"Svolgimento",
+                                   scrittura::testodisequazione(disequazione, unicode)};
+    const std::string verso = " " + relazione(r.verso, unicode) + " 0";
+    righe.push_back("Si porta tutto al primo membro e si riduce:");
+    righe.push_back(testopolinomio(r.polinomio, unicode) + verso);
+    if (r.denominatore != 1) {
+        righe.push_back("Si moltiplica per " + r.denominatore.str() +
+                        ", il denominatore comune (positivo: il verso resta):");
+        righe.push_back(testopolinomio(r.intero, unicode) + verso);
+    }
+    if (r.grado <= 2) {
+        // The quadratic's own working, without its heading.
+        const std::vector<std::string> lavoro = svolgimento(r.quadratica, colonne, unicode);
+        righe.insert(righe.end(), lavoro.begin() + 1, lavoro.end());
+    } else {
+        prodottodifattori(r, colonne, unicode, righe);
+    }
+    return righe;
+}

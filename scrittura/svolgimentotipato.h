@@ -1,0 +1,17 @@
+// The working of a typed inequality, as a class writes it: the inequality as
+// read, its normal form P(x) (relation) 0, cleared of fractions, then the
+// quadratic's working, or the factors, each one's sign and the sign chart;
+// the solution set last.
+#pragma once
+
+#include "linguaggio.h"
+#include "polinomiale.h"
+
+#include <string>
+#include <vector>
+
+// Line by line (an empty string for a blank line), for a Risoluzione whose
+// esito is risolta; the chart in `colonne` columns.
+std::vector<std::string> svolgimentotipato(const linguaggio::Disequazione &disequazione,
+                                           const polinomiale::Risoluzione &risoluzione, int colonne,
+                                           bool unicode);

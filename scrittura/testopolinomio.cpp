@@ -1,0 +1,78 @@
+#include "testopolinomio.h"
+
+#include "numeri.h"
+#include "polinomi.h"
+
+#include <cstddef>
+
+namespace {
+
+const char *const MENO_UNICODE = "\xE2\x88\x92"; // U+2212
+
+std::string esponente(unsigned n, bool unicode) {
+    if (!unicode) {
+        return "^" + std::to_string(n);
+    }
+    static const char *const apici[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string testo;
+    for (const char cifra : std::to_string(n)) {
+        testo += apici[cifra - '0'];
+    }
+    return testo;
+}
+
+std::string modulo(const algebra::Razionale &c) {
+    std::string testo = algebra::Intero(abs(numerator(c))).str();
+    if (denominator(c) != 1) {
+        testo += "/" + denominator(c).str();
+    }
+    return testo;
+}
+
+int termini(const algebra::Polinomio &p) {
+    int n = 0;
+    for (const algebra::Razionale &c : p.data()) {
+        n += c != 0 ? 1 : 0;
+    }
+    return n;
+}
+
+} // namespace
+
+std::string testopolinomio(const algebra::Polinomio &p, bool unicode) {
+    const std::string meno = unicode ? MENO_UNICODE : "-";
+    std::string testo;
+    for (int i = algebra::grado(p); i >= 0; --i) {
+        const algebra::Razionale &c = p[static_cast<std::size_t>(i)];
+        if (c == 0) {
+            continue;
+        }
+        if (testo.empty()) {
+            testo = c < 0 ? meno : "";
+        } else {
+            testo += c < 0 ? " " + meno + " " : " + ";
+        }
+        if (i == 0 || abs(c) != 1) {
+            testo += modulo(c);
+        }
+        if (i >= 1) {
+            testo += "x";
+        }
+        if (i >= 2) {
+            testo += esponente(static_cast<unsigned>(i), unicode);
+        }
+    }
+    return testo.empty() ? "0" : testo;
+}
+
+std::string testofattore(const algebra::Fattore &fattore, bool unicode, bool prodotto) {
+    std::string testo = testopolinomio(fattore.polinomio, unicode);
+    if (termini(fattore.polinomio) > 1 && (prodotto || fattore.esponente > 1)) {
+        testo = "(" + testo + ")";
+    }
+    if (fattore.esponente > 1) {
+        testo += esponente(fattore.esponente, unicode);
+    }
+    return testo;
+}

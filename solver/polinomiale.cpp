@@ -1,0 +1,138 @@
+#include "polinomiale.h"
+
+#include "decimale.h"
+#include "polinomi.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace polinomiale {
+
+namespace {
+
+using algebra::Intero;
+using algebra::Polinomio;
+using algebra::Reale;
+using esatto::Segno;
+
+Intero mcm(const Intero &x, const Intero &y) {
+    const Intero g = boost::multiprecision::gcd(x, y);
+    return x / g * y;
+}
+
+algebra::Decimale coefficiente(const std::vector<Intero> &c, std::size_t i) {
+    return {i < c.size() ? c[i] : Intero(0), 0};
+}
+
+// The study of a polynomial of degree ≤ 2 with integer coefficients.
+esatto::Soluzione studia(const Polinomio &p, algebra::Verso verso) {
+    const std::vector<Intero> c = algebra::coefficientiinteri(p);
+    return esatto::risolviesatta(coefficiente(c, 2), coefficiente(c, 1), coefficiente(c, 0), verso);
+}
+
+// The sign of a factor at each of the 2n + 1 places of the chart, from its
+// own roots (among the chart's) and its sign between them.
+std::vector<Segno> segnisulloschema(const esatto::Soluzione &studio,
+                                    const std::vector<Reale> &radici) {
+    std::vector<Segno> segni;
+    std::size_t proprie = 0; // the factor's roots left of the place
+    for (std::size_t j = 0; j <= radici.size(); ++j) {
+        segni.push_back(studio.segni[proprie]);
+        if (j == radici.size()) {
+            break;
+        }
+        if (proprie < studio.radici.size() &&
+            algebra::confronta(studio.radici[proprie], radici[j]) == 0) {
+            segni.push_back(esatto::NULLO);
+            ++proprie;
+        } else {
+            segni.push_back(studio.segni[proprie]);
+        }
+    }
+    return segni;
+}
+
+Segno potenza(Segno s, unsigned esponente) {
+    return s == esatto::NEGATIVO && esponente % 2 == 0 ? esatto::POSITIVO : s;
+}
+
+void aggiungiradice(std::vector<Reale> &radici, const Reale &x) {
+    std::size_t i = 0;
+    while (i < radici.size() && algebra::confronta(radici[i], x) < 0) {
+        ++i;
+    }
+    if (i == radici.size() || algebra::confronta(radici[i], x) != 0) {
+        radici.insert(radici.begin() + static_cast<std::ptrdiff_t>(i), x);
+    }
+}
+
+Schema schema(const algebra::Fattorizzazione &f, algebra::Verso verso) {
+    Schema s;
+    for (const algebra::Fattore &fattore : f.fattori) {
+        RigaSchema riga{fattore, studia(fattore.polinomio, algebra::MAGGIORE), {}};
+        for (const Reale &x : riga.studio.radici) {
+            aggiungiradice(s.radici, x);
+        }
+        s.righe.push_back(std::move(riga));
+    }
+    const std::size_t posti = 2 * s.radici.size() + 1;
+    s.prodotto.assign(posti, static_cast<Segno>(f.costante.sign()));
+    for (RigaSchema &riga : s.righe) {
+        riga.segni = segnisulloschema(riga.studio, s.radici);
+        for (std::size_t i = 0; i < posti; ++i) {
+            riga.segni[i] = potenza(riga.segni[i], riga.fattore.esponente);
+            s.prodotto[i] = static_cast<Segno>(s.prodotto[i] * riga.segni[i]);
+        }
+    }
+    std::vector<Segno> tratti;
+    for (std::size_t i = 0; i < posti; i += 2) {
+        tratti.push_back(s.prodotto[i]);
+    }
+    s.insieme = esatto::componi(s.radici, tratti, verso);
+    return s;
+}
+
+} // namespace
+
+Risoluzione risolvipolinomio(const Polinomio &polinomio, algebra::Verso verso) {
+    Risoluzione r;
+    r.polinomio = polinomio;
+    r.verso = verso;
+    r.grado = algebra::grado(polinomio);
+    for (const algebra::Razionale &c : polinomio.data()) {
+        r.denominatore = mcm(r.denominatore, denominator(c));
+    }
+    r.intero = polinomio * algebra::Razionale(r.denominatore);
+    if (r.grado <= 2) {
+        r.quadratica = studia(r.intero, verso);
+        r.insieme = r.quadratica.insieme;
+        return r;
+    }
+    algebra::Scomposizione scomposizione = algebra::fattorizza(r.intero);
+    switch (scomposizione.esito) {
+    case algebra::Esitofattorizzazione::fatto:
+        break;
+    case algebra::Esitofattorizzazione::gradoeccessivo:
+        r.esito = Esito::gradoeccessivo;
+        return r;
+    case algebra::Esitofattorizzazione::coefficientieccessivi:
+        r.esito = Esito::coefficientieccessivi;
+        return r;
+    case algebra::Esitofattorizzazione::ricercaeccessiva:
+        r.esito = Esito::ricercaeccessiva;
+        return r;
+    }
+    r.fattorizzazione = std::move(scomposizione.fattorizzazione);
+    for (const algebra::Fattore &fattore : r.fattorizzazione.fattori) {
+        if (algebra::nonscomposto(fattore)) {
+            r.esito = Esito::nonscomposto;
+            r.nonscomposto = fattore;
+            return r;
+        }
+    }
+    r.schema = schema(r.fattorizzazione, verso);
+    r.insieme = r.schema.insieme;
+    return r;
+}
+
+} // namespace polinomiale

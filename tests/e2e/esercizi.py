@@ -1,0 +1,204 @@
+"""Textbook inequalities in the forms students type them, each with the same
+inequality written for sympy: the sheets of the command-line tests and of
+the benchmark.
+
+Every exercise is built from its parts (roots, factors, coefficients), so its
+two texts say the same thing by construction: the student's text with
+implicit products, brackets of three kinds, decimal commas, fractions and,
+for some, Unicode signs (−, ², ≥, ·); sympy's with * and **.
+"""
+
+import random
+from fractions import Fraction
+
+RELAZIONI = [(">", ">", ">"), ("<", "<", "<"), (">=", "\u2265", ">="), ("<=", "\u2264", "<=")]
+APICI = {2: "\u00b2", 3: "\u00b3", 4: "\u2074"}
+
+
+class Testo:
+    """One expression in the student's ASCII, the student's Unicode and
+    sympy's notation."""
+
+    def __init__(self, ascii_, unicode_, sympy_):
+        self.ascii = ascii_
+        self.unicode = unicode_
+        self.sympy = sympy_
+
+
+def numero(q, virgola=False, decimali=True):
+    """A non-negative rational as typed: an integer, a decimal (point or
+    comma) when it is one and `decimali`, else a fraction a/b."""
+    q = Fraction(q)
+    if q.denominator == 1:
+        s = str(q.numerator)
+        return Testo(s, s, s)
+    d, due, cinque = q.denominator, 0, 0
+    while d % 2 == 0:
+        d, due = d // 2, due + 1
+    while d % 5 == 0:
+        d, cinque = d // 5, cinque + 1
+    cifre = max(due, cinque)
+    if decimali and d == 1 and cifre <= 3:
+        s = f"{float(q):.{cifre}f}"
+        typed = s.replace(".", ",") if virgola else s
+        return Testo(typed, typed, f"Rational('{s}')")
+    s = f"{q.numerator}/{q.denominator}"
+    return Testo(s, s, f"Rational({q.numerator}, {q.denominator})")
+
+
+def potenzax(e):
+    if e == 1:
+        return Testo("x", "x", "x")
+    return Testo(f"x^{e}", "x" + APICI.get(e, f"^{e}"), f"x**{e}")
+
+
+def polinomio(coefficienti, rng, virgola=False, decimali=True):
+    """sum c_i x^i, highest power first, as a student writes it: no 1
+    before x, terms with 0 left out, − between terms."""
+    parti_a, parti_u, parti_s = [], [], []
+    for e in range(len(coefficienti) - 1, -1, -1):
+        c = Fraction(coefficienti[e])
+        if c == 0:
+            continue
+        segno = "-" if c < 0 else "+"
+        n = numero(abs(c), virgola, decimali)
+        if e == 0:
+            corpo_a, corpo_u, corpo_s = n.ascii, n.unicode, n.sympy
+        else:
+            p = potenzax(e)
+            if abs(c) == 1:
+                corpo_a, corpo_u, corpo_s = p.ascii, p.unicode, p.sympy
+            elif "/" in n.ascii and rng.random() < 0.5:
+                # x^2/4 rather than 1/4x^2, both as textbooks write them
+                q = Fraction(abs(c))
+                if q.numerator == 1:
+                    corpo_a = f"{p.ascii}/{q.denominator}"
+                    corpo_u = f"{p.unicode}/{q.denominator}"
+                else:
+                    corpo_a = f"{q.numerator}{p.ascii}/{q.denominator}"
+                    corpo_u = f"{q.numerator}{p.unicode}/{q.denominator}"
+                corpo_s = f"{n.sympy}*{p.sympy}"
+            else:
+                corpo_a = n.ascii + p.ascii
+                corpo_u = n.unicode + p.unicode
+                corpo_s = f"{n.sympy}*{p.sympy}"
+        if not parti_a:
+            parti_a.append(("-" if c < 0 else "") + corpo_a)
+            parti_u.append(("\u2212" if c < 0 else "") + corpo_u)
+            parti_s.append(("-" if c < 0 else "") + f"({corpo_s})")
+        else:
+            parti_a.append(f" {segno} {corpo_a}")
+            parti_u.append(f" {segno.replace('-', chr(0x2212))} {corpo_u}")
+            parti_s.append(f" {segno} ({corpo_s})")
+    if not parti_a:
+        return Testo("0", "0", "0")
+    return Testo("".join(parti_a), "".join(parti_u), "".join(parti_s))
+
+
+def prodotto(coeff_liste):
+    risultato = [Fraction(1)]
+    for c in coeff_liste:
+        nuovo = [Fraction(0)] * (len(risultato) + len(c) - 1)
+        for i, x in enumerate(risultato):
+            for j, y in enumerate(c):
+                nuovo[i + j] += x * y
+        risultato = nuovo
+    return risultato
+
+
+def radice(rng):
+    if rng.random() < 0.7:
+        return Fraction(rng.randint(-6, 6))
+    return Fraction(rng.randint(-7, 7), rng.choice([2, 3, 4, 5]))
+
+
+def lineare(r):
+    """The primitive integer factor with root r, leading coefficient > 0."""
+    return [Fraction(-r.numerator), Fraction(r.denominator)]
+
+
+def fattore(c, rng):
+    """(ax + b), or x alone, as typed, with a bracket of a random kind."""
+    t = polinomio(c, rng)
+    if t.ascii == "x":
+        return t
+    apri, chiudi = rng.choice([("(", ")"), ("(", ")"), ("[", "]"), ("{", "}")])
+    return Testo(apri + t.ascii + chiudi, apri + t.unicode + chiudi, "(" + t.sympy + ")")
+
+
+def relazione(rng):
+    return rng.choice(RELAZIONI)
+
+
+def esercizio(rng):
+    """One exercise: (student's text, sympy's left-hand side minus right,
+    relation for sympy)."""
+    tipo = rng.randrange(8)
+    rel = relazione(rng)
+    if tipo == 0:  # a quadratic, expanded, random integer coefficients
+        c = [Fraction(rng.randint(-9, 9)), Fraction(rng.randint(-9, 9)),
+             Fraction(rng.choice([-3, -2, -1, 1, 2, 3]))]
+        sin, des = polinomio(c, rng), Testo("0", "0", "0")
+    elif tipo == 1:  # a product of linear factors, some squared
+        fattori = [lineare(radice(rng)) for _ in range(rng.randint(2, 4))]
+        parti = []
+        coeff = []
+        for f in fattori:
+            e = rng.choice([1, 1, 1, 2])
+            t = fattore(f, rng)
+            if e == 2:
+                if t.ascii == "x":
+                    t = Testo("x^2", "x\u00b2", "x**2")
+                else:
+                    t = Testo(t.ascii + "^2", t.unicode + "\u00b2", t.sympy + "**2")
+            parti.append(t)
+            coeff += [f] * e
+        sin = Testo("".join(p.ascii for p in parti), "".join(p.unicode for p in parti),
+                    "*".join(p.sympy for p in parti))
+        des = Testo("0", "0", "0")
+    elif tipo == 2:  # a cubic or quartic with rational roots, expanded
+        fattori = [lineare(radice(rng)) for _ in range(rng.randint(3, 4))]
+        sin, des = polinomio(prodotto(fattori), rng), Testo("0", "0", "0")
+    elif tipo == 3:  # rational roots times an irreducible quadratic
+        q = rng.choice([[1, 0, 1], [-2, 0, 1], [1, 1, 1], [-3, 0, 1], [2, 0, 1]])
+        fattori = [lineare(radice(rng)) for _ in range(rng.randint(1, 2))] + [[Fraction(v) for v in q]]
+        sin, des = polinomio(prodotto(fattori), rng), Testo("0", "0", "0")
+    elif tipo == 4:  # biquadratic
+        p, q = rng.randint(0, 9), rng.randint(0, 9)
+        sin, des = polinomio([p * q, 0, -(p + q), 0, 1], rng), Testo("0", "0", "0")
+    elif tipo == 5:  # fractions and decimal commas as coefficients
+        d = rng.choice([2, 3, 4, 5, 6, 10])
+        c = [Fraction(rng.randint(-9, 9), d), Fraction(rng.randint(-9, 9), d),
+             Fraction(rng.choice([-3, -1, 1, 3]), d)]
+        decimali = rng.random() < 0.5
+        sin = polinomio(c, rng, virgola=decimali and rng.random() < 0.5, decimali=decimali)
+        des = Testo("0", "0", "0")
+    elif tipo == 6:  # both sides: x(x - 2) > 3, 3x^2 - 2 > x(x - 1)
+        r = Fraction(rng.randint(-5, 5))
+        f = fattore(lineare(r), rng)
+        k = rng.randint(-9, 9)
+        sin = Testo("x" + f.ascii, "x" + f.unicode, "x*" + f.sympy)
+        des = polinomio([Fraction(k), Fraction(rng.randint(-3, 3))], rng)
+    else:  # (2x - 1)^2 >= 4x: a square against a line
+        a, b = rng.randint(1, 3), rng.randint(-4, 4)
+        f = fattore([Fraction(b), Fraction(a)], rng)
+        sin = Testo(f.ascii + "^2", f.unicode + "\u00b2", f.sympy + "**2")
+        des = polinomio([Fraction(rng.randint(-9, 9)), Fraction(rng.randint(-9, 9))], rng)
+    unicode = rng.random() < 0.4
+    testo = (f"{sin.unicode} {rel[1]} {des.unicode}" if unicode
+             else f"{sin.ascii} {rel[0]} {des.ascii}")
+    return testo, f"({sin.sympy}) - ({des.sympy})", rel[2]
+
+
+def foglio(n, seed=2026):
+    """n exercises, the same for the same seed."""
+    rng = random.Random(seed)
+    return [esercizio(rng) for _ in range(n)]
+
+
+if __name__ == "__main__":
+    import sys
+
+    n = int(sys.argv[1]) if len(sys.argv) > 1 else 1000
+    for testo, _, _ in foglio(n):
+        print(testo)

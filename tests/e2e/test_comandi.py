@@ -1,0 +1,197 @@
+"""Inequalities typed as a textbook prints them, on the command line and in a
+sheet read from standard input: the answers against sympy's solveset, the
+refusals with their caret, the exit status, and the working's last line."""
+
+import os
+import re
+import subprocess
+import unittest
+
+from esercizi import foglio
+from program import RUN_TIMEOUT, WINDOWS, command, error_file, read_back
+from terminal import Terminal
+
+try:
+    import sympy
+except ImportError:  # the test says so and fails: see test_sympy_is_there
+    sympy = None
+
+
+def run_with(arguments, stdin=b"", locale="C.UTF-8"):
+    environment = dict(os.environ, LC_ALL=locale)
+    with error_file() as errors:
+        done = subprocess.run(command() + arguments, input=stdin, stdout=subprocess.PIPE,
+                              stderr=errors, timeout=RUN_TIMEOUT, check=False, env=environment)
+        done.stderr = read_back(errors)
+    done.stdout = done.stdout.replace(b"\r\n", b"\n")
+    done.stderr = done.stderr.replace(b"\r\n", b"\n")
+    return done
+
+
+def as_ascii(line):
+    """A UTF-8 set line in the ASCII notation: the same set, written so that
+    sympy reads it."""
+    line = line.replace("\u2212", "-").replace("\u221e", "oo").replace("\u222a", "U")
+    line = line.replace("\u2205", "{}")
+    line = re.sub(r"(\d)\u221a(\d+)", r"\1*sqrt(\2)", line)
+    return re.sub(r"\u221a(\d+)", r"sqrt(\1)", line)
+
+
+def set_of(line):
+    """The sympy set an ASCII line S = ... stands for."""
+    assert line.startswith("S = "), line
+    text = line[4:]
+    if text == "{}":
+        return sympy.S.EmptySet
+    result = sympy.S.EmptySet
+    for part in text.split(" U "):
+        if part.startswith("{"):
+            result = result.union(sympy.FiniteSet(sympy.sympify(part[1:-1])))
+            continue
+        start, end = part[1:-1].split(" ; ")
+        result = result.union(sympy.Interval(sympy.sympify(start), sympy.sympify(end),
+                                             part[0] == "(", part[-1] == ")"))
+    return result
+
+
+def solved_by_sympy(lhs, relation):
+    x = sympy.Symbol("x", real=True)
+    e = eval(lhs, {"x": x, "Rational": sympy.Rational})  # our own texts, not input
+    inequality = {">": e > 0, "<": e < 0, ">=": e >= 0, "<=": e <= 0}[relation]
+    return sympy.solveset(inequality, x, sympy.S.Reals)
+
+
+class Sheet(unittest.TestCase):
+    """A sheet of textbook exercises, in every form the generator knows,
+    answered as sympy answers it."""
+
+    def test_sympy_is_there(self):
+        self.assertIsNotNone(sympy, "the answers are checked with sympy: "
+                             "apt-get install python3-sympy")
+
+    @unittest.skipIf(sympy is None, "needs sympy")
+    def test_sheet_against_sympy(self):
+        exercises = foglio(int(os.environ.get("DISEQUAZIONE_ESERCIZI", "120")), seed=11)
+        sheet = "".join(testo + "\n" for testo, _, _ in exercises).encode()
+        for locale in ("C", "C.UTF-8"):
+            done = run_with(["-"], stdin=sheet, locale=locale)
+            self.assertEqual(done.stderr, b"", locale)
+            self.assertEqual(done.returncode, 0, locale)
+            lines = done.stdout.decode().splitlines()
+            self.assertEqual(len(lines), len(exercises), locale)
+            for (testo, lhs, relation), line in zip(exercises, lines):
+                with self.subTest(testo=testo, locale=locale):
+                    if locale == "C":
+                        self.assertTrue(line.isascii(), line)
+                    self.assertEqual(set_of(as_ascii(line)), solved_by_sympy(lhs, relation))
+
+
+class CommandLine(unittest.TestCase):
+    def test_one_line_per_argument_in_order(self):
+        # One that starts with a minus is an inequality, not an option.
+        done = run_with(["x(x-2) > 3", "x^2 + 1 < 0", "(x - 1)(x + 2)(x - 3) >= 0",
+                         "-x^2 + 4 > 0"], locale="C")
+        self.assertEqual(done.stdout, b"S = (-oo ; -1) U (3 ; +oo)\nS = {}\n"
+                         b"S = [-2 ; 1] U [3 ; +oo)\nS = (-2 ; 2)\n")
+        self.assertEqual(done.returncode, 0)
+
+    def test_unicode_signs_in_and_out(self):
+        done = run_with(["x\u2074 \u2212 5x\u00b2 + 4 \u2264 0"])
+        self.assertEqual(done.stdout.decode(),
+                         "S = [\u22122 ; \u22121] \u222a [1 ; 2]\n")
+
+    def test_sheet_skips_blank_lines_and_comments(self):
+        done = run_with(["-"], stdin=b"# verifica\n\nx > 1\n   \n#x < 0\n2x \xe2\x89\xa4 1\n",
+                        locale="C")
+        self.assertEqual(done.stdout, b"S = (1 ; +oo)\nS = (-oo ; 1/2]\n")
+        self.assertEqual(done.returncode, 0)
+
+    def test_standard_input_among_the_arguments_with_crlf(self):
+        done = run_with(["x > 0", "-", "x < 0"], stdin=b"x^2 - 1 <= 0\r\n(x-1)^2 > 0\r\n",
+                        locale="C")
+        self.assertEqual(done.stdout, b"S = (0 ; +oo)\nS = [-1 ; 1]\n"
+                         b"S = (-oo ; 1) U (1 ; +oo)\nS = (-oo ; 0)\n")
+        self.assertEqual(done.stderr, b"")
+        self.assertEqual(done.returncode, 0)
+
+    def test_spiega_ends_with_the_set(self):
+        done = run_with(["--spiega", "x(x-2) > 3"], locale="C")
+        lines = done.stdout.decode().rstrip("\n").split("\n")
+        self.assertGreater(len(lines), 3)
+        self.assertEqual(lines[-1].strip(), "S = (-oo ; -1) U (3 ; +oo)")
+        self.assertEqual(done.returncode, 0)
+
+
+@unittest.skipIf(WINDOWS, "the POSIX line editor (Wine's console: test_wine_console)")
+class AtATerminal(unittest.TestCase):
+    def test_asks_for_each_line_with_history_until_ctrl_d(self):
+        with Terminal(command() + ["-"], env={"LC_ALL": "C"}) as terminal:
+            terminal.expect(b"> ")
+            terminal.type(b"x > 1\r")
+            terminal.expect(b"S = (1 ; +oo)\r\n> ")
+            # The previous line brought back with the up arrow and edited.
+            terminal.type(b"\x1b[A\x7f2\r")
+            terminal.expect(b"S = (2 ; +oo)\r\n> ")
+            terminal.type(b"\x04")
+            self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
+
+
+class Refusals(unittest.TestCase):
+    def test_refused_with_a_caret_the_others_solved(self):
+        # (text, the caret's column in the text or None, the reason)
+        cases = (
+            ("x^2 >> 4", 4, "verso non valido '>>'"),
+            ("(x + 1 > 0", 7, "manca ')' per chiudere '(' della colonna 1"),
+            ("x^1.5 > 0", 2, "esponente non intero"),
+            ("x\u00b2 \u2265 1/(x - 1)", 7, None),
+            ("x^3 - 2 > 0", None, "x^3 - 2 non si scompone nei razionali"),
+            ("(x - 1)(x^3 + x + 1) < 0", None, "x^3 + x + 1 non si scompone nei razionali"),
+        )
+        for text, column, reason in cases:
+            with self.subTest(text=text):
+                done = run_with([text, "x > 1"], locale="C.UTF-8")
+                self.assertEqual(done.stdout, b"S = (1 ; +\xe2\x88\x9e)\n")
+                self.assertEqual(done.returncode, 1)
+                lines = done.stderr.decode().split("\n")
+                self.assertEqual(len(lines), 3, lines)
+                self.assertEqual(lines[0], "disequazione: " + text)
+                if column is not None:
+                    # Columns in screen cells: the caret stands under its
+                    # character however many bytes come before it.
+                    caret = lines[1].index("^")
+                    self.assertEqual(caret, len("disequazione: ") + column, lines[1])
+                    self.assertGreater(len(lines[1][caret + 1:].strip()), 0)
+                    self.assertEqual(lines[1][:caret].strip(), "")
+                if reason is not None:
+                    self.assertEqual(lines[1].lstrip(" ^"), reason.replace("^3", "\u00b3")
+                                     .replace(" - ", " \u2212 "))
+
+    def test_refusals_in_ascii(self):
+        done = run_with(["x^3 - 2 > 0"], locale="C")
+        self.assertEqual(done.stderr, b"disequazione: x^3 - 2 > 0\n" + b" " * 14 +
+                         b"x^3 - 2 non si scompone nei razionali\n")
+        self.assertEqual(done.returncode, 1)
+
+    def test_what_used_to_be_a_stray_argument_is_an_inequality(self):
+        # A control character would break the line of the text and move the
+        # caret: each is shown as one '?'.
+        for text in ("2", "", "a\nb\tc > 0"):
+            with self.subTest(text=text):
+                done = run_with([text], locale="C")
+                self.assertEqual(done.stdout, b"")
+                self.assertEqual(done.returncode, 1)
+                first = done.stderr.decode().split("\n")[0]
+                self.assertEqual(first, "disequazione: " + text.replace("\n", "?")
+                                 .replace("\t", " ").rstrip(" "))
+
+    def test_huge_texts_are_refused_quickly(self):
+        for text in ("(" * 10000 + "x" + ")" * 10000 + " > 0", "x" * 1000000 + " > 0"):
+            with self.subTest(length=len(text)):
+                done = run_with(["-"], stdin=text.encode() + b"\n", locale="C")
+                self.assertEqual(done.stdout, b"")
+                self.assertEqual(done.returncode, 1)
+                self.assertLess(len(done.stderr), 4000)
+
+
+if __name__ == "__main__":
+    unittest.main()

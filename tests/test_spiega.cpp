@@ -1,5 +1,9 @@
+#include "confronto.h"
 #include "disegno.h"
 #include "esatto.h"
+#include "inascii.h"
+#include "seicifre.h"
+#include "solver.h"
 #include "svolgimento.h"
 #include "testiesatti.h"
 
@@ -388,5 +392,119 @@ TEST(Working, ShowsTheDotsOnlyOnTheLine) {
         EXPECT_EQ(dots, 2U);
     }
 }
+
+// Six significant digits from the exact value: the first-degree root of
+// b x + c, -c/b, for the coefficient texts.
+struct DigitsCase {
+    const char *name;
+    const char *b, *c;
+    const char *text;
+    bool exact;
+};
+
+void PrintTo(const DigitsCase &value, std::ostream *out) {
+    *out << value.name;
+}
+
+class SixDigits : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(SixDigits, RoundHalfAwayFromZeroWithoutExponentNotation) {
+    const auto &p = GetParam();
+    const esatto::Soluzione soluzione = esatto::risolviesatta("0", p.b, p.c, algebra::MAGGIORE);
+    const scrittura::Seicifre sei = scrittura::seicifre(soluzione.radici.at(0));
+    EXPECT_EQ(scrittura::testoseicifre(sei), p.text);
+    EXPECT_EQ(sei.esatto, p.exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SixDigits,
+    testing::Values(
+        DigitsCase{"exact_half", "2", "-5", "2.5", true},
+        DigitsCase{"exact_integer", "1", "-123456", "123456", true},
+        DigitsCase{"exact_but_longer", "1000", "-1234567", "1234.57", false},
+        // 888889/200000 = 4.444445 exactly: its double is below, the
+        // school rule goes up; negative, away from zero too.
+        DigitsCase{"halfway_up", "200000", "-888889", "4.44445", false},
+        DigitsCase{"halfway_negative", "200000", "888889", "\u22124.44445", false},
+        DigitsCase{"halfway_from_one", "200000", "-200001", "1.00001", false},
+        DigitsCase{"a_third", "3", "-1", "0.333333", false},
+        // Nines carried into a seventh digit.
+        DigitsCase{"carried", "2", "-1999999", "1\u00B710\u2076", false},
+        DigitsCase{"small", "100000000000", "-799997", "7.99997\u00B710\u207B\u2076", true},
+        DigitsCase{"smallest_fixed", "10000", "-1", "0.0001", true},
+        DigitsCase{"below_fixed", "100000", "-1", "1\u00B710\u207B\u2075", true},
+        DigitsCase{"large", "1", "-1234567000000", "1.23457\u00B710\u00B9\u00B2", false}),
+    [](const testing::TestParamInfo<DigitsCase> &info) { return std::string(info.param.name); });
+
+TEST(SixDigits, IrrationalRootsOnTheirHalfwayPoints) {
+    // x^2 - 2: sqrt(2) = 1.41421356..., below the halfway 1.414215.
+    const esatto::Soluzione soluzione = esatto::risolviesatta("1", "0", "-2", algebra::MAGGIORE);
+    const scrittura::Seicifre sei = scrittura::seicifre(soluzione.radici.at(1));
+    EXPECT_EQ(scrittura::testoseicifre(sei), "1.41421");
+    EXPECT_FALSE(sei.esatto);
+    EXPECT_EQ(scrittura::testoseicifre(scrittura::seicifre(soluzione.radici.at(0))),
+              "\u22121.41421");
+}
+
+TEST(Ascii, TurnsEverySignOfTheWorking) {
+    EXPECT_EQ(scrittura::inascii("\u221A\u0394 = \u221A388 = 2\u221A97, \u221A(84/100) = "
+                                 "\u221A21/5"),
+              "sqrt(Delta) = sqrt(388) = 2*sqrt(97), sqrt(84/100) = sqrt(21)/5");
+    EXPECT_EQ(scrittura::inascii("x\u2081 \u2264 x \u2265 \u22125 \u2228 x \u2260 "
+                                 "1 \u00B1 2\u00B73\u00B2"),
+              "x1 <= x >= -5 V x != 1 +- 2*3^2");
+    EXPECT_EQ(scrittura::inascii("7.99997\u00B710\u207B\u2076 \u2248 \u00E8"),
+              "7.99997*10^-6 ~ e'");
+    EXPECT_EQ(scrittura::inascii("\u2603"), "?");
+}
+
+// The program's own answer against the exact set.
+struct AnswerCase {
+    const char *name;
+    float a, b, c;
+    const char *ta, *tb, *tc;
+    int verso;
+    bool same;
+};
+
+void PrintTo(const AnswerCase &value, std::ostream *out) {
+    *out << value.name;
+}
+
+class SixDigitAnswer : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(SixDigitAnswer, DiffersOnlyWhenTheSetDoes) {
+    const auto &p = GetParam();
+    float a = p.a;
+    float b = p.b;
+    float c = p.c;
+    auto verso = static_cast<algebra::Verso>(p.verso);
+    if (a < 0) {
+        invertisegni(a, b, c, verso);
+    }
+    EXPECT_EQ(stessoinsieme(
+                  risolvi(a, b, c, verso),
+                  esatto::risolviesatta(p.ta, p.tb, p.tc, static_cast<algebra::Verso>(p.verso))),
+              p.same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SixDigitAnswer,
+    testing::Values(
+        AnswerCase{"two_roots", 2, 3, -5, "2", "3", "-5", 1, true},
+        AnswerCase{"between", 1, 1, -1, "1", "1", "-1", 4, true},
+        AnswerCase{"no_root", 1, 2, 3, "1", "2", "3", 2, true},
+        AnswerCase{"repeated_root", 1, -2, 1, "1", "-2", "1", 1, true},
+        AnswerCase{"first_degree_message", 0, 3, -5, "0", "3", "-5", 1, true},
+        // Six digits of 1/3 are not a different set.
+        AnswerCase{"fewer_digits", 3, -1, 0, "3", "-1", "0", 2, true},
+        // 0.6x^2 - 1.2x + 0.6 > 0: single precision finds no root.
+        AnswerCase{"repeated_root_missed", -0.6F, 1.2F, -0.6F, "-0.6", "1.2", "-0.6", 2, false},
+        // 10^-46 is 0 in single precision.
+        AnswerCase{"a_read_as_zero", 0.0F, 1, 1, "0.0000000000000000000000000000000000000000000001",
+                   "1", "1", 1, false},
+        // The small root lost to cancellation: -1e-8 shown as 0.
+        AnswerCase{"cancellation", 1, 1e8F, 1, "1", "100000000", "1", 2, false}),
+    [](const testing::TestParamInfo<AnswerCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -254,7 +254,7 @@ const std::vector<unsigned> &primipiccoli() {
 }
 
 // Takes every factor p out of m, adding p^e to the factors.
-void toglifattore(Intero &m, unsigned p, std::vector<Fattore> &fattori) {
+void toglifattore(Intero &m, unsigned p, std::vector<Potenza> &fattori) {
     unsigned e = 0;
     while (boost::multiprecision::integer_modulus(m, p) == 0) {
         m /= p;
@@ -272,7 +272,7 @@ constexpr unsigned ESPONENTI[] = {2, 3, 5, 7, 11, 13, 17, 19};
 
 // Adds the factors of m^e to `fattori`, for an odd m with no prime factor
 // below 2^16 (or below 2^8 when m < 2^64), within the budget.
-void scomponi(const Intero &m, unsigned e, long &passi, std::vector<Fattore> &fattori) {
+void scomponi(const Intero &m, unsigned e, long &passi, std::vector<Potenza> &fattori) {
     if (m == 1) {
         return;
     }
@@ -366,8 +366,8 @@ Intero radicekesima(const Intero &n, unsigned k) {
     return x;
 }
 
-std::vector<Fattore> fattorizza(const Intero &n) {
-    std::vector<Fattore> fattori;
+std::vector<Potenza> fattorizza(const Intero &n) {
+    std::vector<Potenza> fattori;
     Intero m = n;
     const std::vector<unsigned> &primi = primipiccoli();
     std::size_t i = 0;
@@ -396,9 +396,9 @@ std::vector<Fattore> fattorizza(const Intero &n) {
 
     // A search may find the same prime twice (p^2 q split as p and p q).
     std::sort(fattori.begin(), fattori.end(),
-              [](const Fattore &x, const Fattore &y) { return x.base < y.base; });
-    std::vector<Fattore> uniti;
-    for (Fattore &f : fattori) {
+              [](const Potenza &x, const Potenza &y) { return x.base < y.base; });
+    std::vector<Potenza> uniti;
+    for (Potenza &f : fattori) {
         if (!uniti.empty() && uniti.back().base == f.base) {
             uniti.back().esponente += f.esponente;
         } else {
@@ -410,7 +410,7 @@ std::vector<Fattore> fattorizza(const Intero &n) {
 
 Quadrato quadratolibero(const Intero &n) {
     Quadrato q{1, 1};
-    for (const Fattore &f : fattorizza(n)) {
+    for (const Potenza &f : fattorizza(n)) {
         q.k *= boost::multiprecision::pow(f.base, f.esponente / 2);
         if (f.esponente % 2 == 1) {
             q.r *= f.base;

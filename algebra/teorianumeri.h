@@ -23,7 +23,7 @@ Intero radiceintera(const Intero &n);
 Intero radicekesima(const Intero &n, unsigned k);
 
 // base^esponente, one of the factors of a factorisation.
-struct Fattore {
+struct Potenza {
     Intero base;
     unsigned esponente = 1;
 };
@@ -33,7 +33,7 @@ struct Fattore {
 // below 2^16, perfect powers and Pollard-Brent with a budget (completely
 // below 2^64; below 2^128, factors up to about 2^30; beyond 2^128, after the
 // trial division only perfect powers). 1 has no factor.
-std::vector<Fattore> fattorizza(const Intero &n);
+std::vector<Potenza> fattorizza(const Intero &n);
 
 // n = k^2 r for n > 0, with r free of the square factors fattorizza finds.
 struct Quadrato {

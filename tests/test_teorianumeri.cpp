@@ -53,9 +53,9 @@ TEST(Primality, AgreesWithASieveAndKnowsTheLargePrimes) {
     EXPECT_FALSE(algebra::primo64(1));
 }
 
-std::string scritta(const std::vector<algebra::Fattore> &fattori) {
+std::string scritta(const std::vector<algebra::Potenza> &fattori) {
     std::string testo;
-    for (const algebra::Fattore &f : fattori) {
+    for (const algebra::Potenza &f : fattori) {
         testo += (testo.empty() ? "" : " ") + f.base.str();
         if (f.esponente > 1) {
             testo += "^" + std::to_string(f.esponente);
@@ -100,7 +100,7 @@ TEST(Factoring, FindsEveryPrimeFactor) {
 TEST(Factoring, EndsWithinItsBudgetAndStaysExact) {
     const Intero n("85070591730234614113402964855534653469");
     Intero prodotto = 1;
-    for (const algebra::Fattore &f : algebra::fattorizza(n)) {
+    for (const algebra::Potenza &f : algebra::fattorizza(n)) {
         EXPECT_GT(f.base, 1);
         prodotto *= boost::multiprecision::pow(f.base, f.esponente);
     }

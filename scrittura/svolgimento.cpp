@@ -139,7 +139,8 @@ std::string piumeno(const std::string &b, const std::string &s, const std::strin
     if (a == "1") {
         return numeratore;
     }
-    return (b == "0" ? numeratore : "(" + numeratore + ")") + "/" + a;
+    const bool solo = b == "0" && s.find('/') == std::string::npos;
+    return (solo ? numeratore : "(" + numeratore + ")") + "/" + a;
 }
 
 // √Δ from the decimal to its lowest terms: √0.84 = √(84/100) = √(21/25) =

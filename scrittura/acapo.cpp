@@ -11,11 +11,13 @@ bool continuazione(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
 }
 
-// Where a word may be broken: after these signs, which end no number.
+// Where a word may be broken: after these signs, which end no number, and
+// before a root (700√51 as 700 and √51).
 bool dopooperatore(const std::string &riga, std::size_t fine) {
     const char c = riga[fine - 1];
     return c == '*' || c == '/' || c == '(' || c == ')' ||
-           (fine >= 2 && riga.compare(fine - 2, 2, "\u00B7") == 0);
+           (fine >= 2 && riga.compare(fine - 2, 2, "\u00B7") == 0) ||
+           riga.compare(fine, 3, "\u221A") == 0;
 }
 
 } // namespace

@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A word longer than a line: after a product, a slash or a bracket.
         WrapCase{"long_word_after_a_product", "4*2*(-5)*123", 9, {"4*2*(-5)*", "123"}},
         WrapCase{"long_word_after_a_slash", "12345/678901", 8, {"12345/", "678901"}},
+        WrapCase{"long_word_before_a_root", "700\u221A5102", 6, {"700", "\u221A5102"}},
         // Columns, not bytes: each sign one column, never split.
         WrapCase{
             "utf8_columns", "\u0394 = b\u00B2 \u2212 4ac", 9, {"\u0394 = b\u00B2 \u2212", "4ac"}},

@@ -174,7 +174,8 @@ std::string radicedelta(const esatto::Soluzione &s) {
     return catena(passi);
 }
 
-std::string rootline(const char *nome, const Reale &x, std::vector<std::string> passi) {
+// x₁ = the steps = the root and its decimal value.
+std::string rigaradice(const char *nome, const Reale &x, std::vector<std::string> passi) {
     passi.push_back(reale(x));
     return std::string(nome) + " = " + catena(passi) + decimale(x);
 }
@@ -192,11 +193,13 @@ void dueradici(const esatto::Soluzione &s, std::vector<std::string> &righe) {
         const Reale &x2 = s.radici[1];
         passi.push_back(piumeno(intero(x2.p), reale(Reale{0, x2.q, x2.r, 1}), x2.d.str()));
         righe.push_back("x = " + catena(passi));
-        righe.push_back(rootline(X1, s.radici[0], {}));
-        righe.push_back(rootline(X2, s.radici[1], {}));
+        righe.push_back(rigaradice(X1, s.radici[0], {}));
+        righe.push_back(rigaradice(X2, s.radici[1], {}));
         return;
     }
     righe.push_back("x = " + catena(passi));
+    // Rational roots: each worked out, with integers through the fraction
+    // before it is reduced, (−3 − 7)/4 = −10/4 = −5/2.
     const bool interi = s.b.scala == 0 && s.a.scala == 0 && rd.d == 1;
     const std::string radice = intero(rd.p);
     for (int i = 0; i < 2; ++i) {
@@ -207,15 +210,15 @@ void dueradici(const esatto::Soluzione &s, std::vector<std::string> &righe) {
         std::vector<std::string> sviluppo{
             duea == "1" ? numeratore : (somma ? "(" + numeratore + ")" : numeratore) + "/" + duea};
         if (interi) {
-            const Intero somma = -s.b.cifre + (i == 0 ? -rd.p : rd.p);
-            sviluppo.push_back(frazione(intero(somma), 2 * s.a.cifre, false));
+            const Intero totale = -s.b.cifre + (i == 0 ? -rd.p : rd.p);
+            sviluppo.push_back(frazione(intero(totale), 2 * s.a.cifre, false));
         }
-        righe.push_back(
-            rootline(i == 0 ? X1 : X2, s.radici[static_cast<std::size_t>(i)], std::move(sviluppo)));
+        righe.push_back(rigaradice(i == 0 ? X1 : X2, s.radici[static_cast<std::size_t>(i)],
+                                   std::move(sviluppo)));
     }
 }
 
-// The sign of a x² + b x + c, a > 0, and the answer.
+// The rule of the sign of a x² + b x + c for a > 0 and the sign of Δ.
 std::string regola(const esatto::Soluzione &s) {
     if (s.radici.empty()) {
         return "a > 0 e \u0394 < 0: il trinomio ha sempre il segno di a, \u00E8 positivo per "

@@ -1,7 +1,9 @@
 #include "inascii.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 namespace scrittura {
 
@@ -29,14 +31,16 @@ bool inizia(const std::string &testo, std::size_t da, const char *con) {
     return testo.compare(da, std::strlen(con), con) == 0;
 }
 
-// The superscript at `da`, or nullptr.
+// The entry of `voci` whose sign is at `da`, or nullptr.
+template <std::size_t N>
+const Voce *voce(const Voce (&voci)[N], const std::string &testo, std::size_t da) {
+    const Voce *trovata = std::find_if(std::begin(voci), std::end(voci),
+                                       [&](const Voce &v) { return inizia(testo, da, v.utf8); });
+    return trovata == std::end(voci) ? nullptr : trovata;
+}
+
 const Voce *apice(const std::string &testo, std::size_t da) {
-    for (const Voce &v : APICI) {
-        if (inizia(testo, da, v.utf8)) {
-            return &v;
-        }
-    }
-    return nullptr;
+    return voce(APICI, testo, da);
 }
 
 } // namespace
@@ -80,16 +84,9 @@ std::string inascii(const std::string &testo) {
             uscita += "sqrt(" + argomento + ")";
             continue;
         }
-        bool trovato = false;
-        for (const Voce &v : SEGNI) {
-            if (inizia(testo, i, v.utf8)) {
-                uscita += v.ascii;
-                i += std::strlen(v.utf8);
-                trovato = true;
-                break;
-            }
-        }
-        if (trovato) {
+        if (const Voce *v = voce(SEGNI, testo, i)) {
+            uscita += v->ascii;
+            i += std::strlen(v->utf8);
             continue;
         }
         if ((static_cast<unsigned char>(testo[i]) & 0x80U) == 0) {

@@ -347,10 +347,9 @@ std::vector<std::string> svolgimento(const esatto::Soluzione &soluzione, int col
     }
     std::vector<std::string> righe;
     for (const std::string &riga : testo) {
-        for (std::string &pezzo :
-             scrittura::acapo(unicode ? riga : scrittura::inascii(riga), colonne)) {
-            righe.push_back(std::move(pezzo));
-        }
+        const std::vector<std::string> pezzi =
+            scrittura::acapo(unicode ? riga : scrittura::inascii(riga), colonne);
+        righe.insert(righe.end(), pezzi.begin(), pezzi.end());
     }
     righe.emplace_back();
     const std::vector<std::string> figura = disegno(soluzione, colonne, unicode);

@@ -49,6 +49,11 @@ std::string inascii(const std::string &testo) {
     const std::string radice = "\u221A";
     std::string uscita;
     for (std::size_t i = 0; i < testo.size();) {
+        // Most of the text is ASCII already: it goes through as it is.
+        if ((static_cast<unsigned char>(testo[i]) & 0x80U) == 0) {
+            uscita += testo[i++];
+            continue;
+        }
         if (const Voce *v = apice(testo, i)) {
             uscita += '^';
             for (; v != nullptr; v = apice(testo, i)) {
@@ -87,10 +92,6 @@ std::string inascii(const std::string &testo) {
         if (const Voce *v = voce(SEGNI, testo, i)) {
             uscita += v->ascii;
             i += std::strlen(v->utf8);
-            continue;
-        }
-        if ((static_cast<unsigned char>(testo[i]) & 0x80U) == 0) {
-            uscita += testo[i++];
             continue;
         }
         // A sign without an ASCII form: one ? for the whole character.

@@ -1,3 +1,4 @@
+#include "confronto.h"
 #include "console.h"
 #include "esatto.h"
 #include "input.h"
@@ -48,9 +49,15 @@ int calcoli(bool svolgimento) {
             invertisegni(a, b, c, verso);
         }
         visualizzadisequazione(a, b, c, verso);
-        calcola(a, b, c, verso);
+        const Risultato risultato = risolvi(a, b, c, verso);
+        scriviinsieme(risultato);
         if (svolgimento) {
-            spiega(esatto::risolviesatta(ta, tb, tc, scelto));
+            const esatto::Soluzione esatta = esatto::risolviesatta(ta, tb, tc, scelto);
+            Avviso avviso = NESSUNAVVISO;
+            if (!stessoinsieme(risultato, esatta)) {
+                avviso = risultato.verdetto == COEFFICIENTEAZERO ? AZEROSOPRA : RISPOSTADIVERSA;
+            }
+            spiega(esatta, avviso);
         }
         std::cout << "\n\n\tVuoi effettuare un altro calcolo ? (s / n)";
         int codice = consolekey();

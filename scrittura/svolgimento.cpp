@@ -1,16 +1,27 @@
 #include "svolgimento.h"
 
+#include "acapo.h"
 #include "disegno.h"
-#include "simboli.h"
+#include "inascii.h"
+#include "seicifre.h"
+#include "teorianumeri.h"
 #include "testiesatti.h"
 
 #include <cstddef>
-#include <locale>
-#include <sstream>
+#include <utility>
 
 namespace {
 
 using algebra::Decimale;
+using algebra::Intero;
+using algebra::Reale;
+
+// Every line is made in UTF-8 and turned into ASCII at the end when the
+// console needs it.
+const char *const MENO = "\u2212";
+const char *const PIUMENO = "\u00B1";
+const char *const X1 = "x\u2081";
+const char *const X2 = "x\u2082";
 
 bool negativo(const Decimale &x) {
     return x.cifre < 0;
@@ -22,154 +33,323 @@ Decimale opposto(Decimale x) {
 }
 
 Decimale modulo(Decimale x) {
-    if (x.cifre < 0) {
-        x.cifre = -x.cifre;
-    }
+    x.cifre = abs(x.cifre);
     return x;
-}
-
-Decimale doppio(const Decimale &x) {
-    return algebra::prodotto(Decimale{2, 0}, x);
 }
 
 bool uno(const Decimale &x) {
     return x.cifre == 1 && x.scala == 0;
 }
 
-std::string numero(const Decimale &x, bool unicode) {
-    return testodecimale(x, unicode);
+std::string numero(const Decimale &x) {
+    return testodecimale(x, true);
 }
 
-// A value put in for a letter: in parentheses when negative.
-std::string valore(const Decimale &x, bool unicode) {
-    return negativo(x) ? "(" + numero(x, unicode) + ")" : numero(x, unicode);
+std::string intero(const Intero &x) {
+    return x < 0 ? MENO + Intero(-x).str() : x.str();
 }
 
-// a x^2 + b x + c as written on the board: no terms with 0, no 1 before x.
-std::string trinomio(const Decimale &a, const Decimale &b, const Decimale &c, bool unicode) {
-    const Simboli &z = simboli(unicode);
+// A value put in for a letter: in brackets when negative.
+std::string valore(const Decimale &x) {
+    return negativo(x) ? "(" + numero(x) + ")" : numero(x);
+}
+
+std::string relazione(algebra::Verso verso) {
+    return algebra::testoverso(verso, true);
+}
+
+// a x² + b x + c as written on the board: no terms with 0, no 1 before x.
+std::string trinomio(const Decimale &a, const Decimale &b, const Decimale &c) {
     std::string testo;
     const auto termine = [&](const Decimale &k, const std::string &potenza) {
         if (k.cifre == 0) {
             return;
         }
         if (testo.empty()) {
-            testo = negativo(k) ? z.meno : "";
+            testo = negativo(k) ? MENO : "";
         } else {
-            testo += negativo(k) ? " " + z.meno + " " : " + ";
+            testo += negativo(k) ? std::string(" ") + MENO + " " : " + ";
         }
         if (potenza.empty() || !uno(modulo(k))) {
-            testo += numero(modulo(k), unicode);
+            testo += numero(modulo(k));
         }
         testo += potenza;
     };
-    termine(a, "x" + z.quadrato);
+    termine(a, "x\u00B2");
     termine(b, "x");
     termine(c, "");
     return testo.empty() ? "0" : testo;
 }
 
-// The working writes >= and <= in ASCII whatever the console shows.
-const char *relazione(algebra::Verso verso) {
-    return algebra::testoverso(verso, false);
+// k√r (√r for k = 1, k alone for r = 1).
+std::string radicale(const Intero &k, const Intero &r) {
+    if (r == 1 || r == 0) {
+        return k.str();
+    }
+    return (k == 1 ? "" : k.str()) + "\u221A" + r.str();
 }
 
-// A root, with its decimal value beside it unless it is an integer.
-std::string radice(const algebra::Reale &x, bool unicode) {
-    std::string testo = testoreale(x, unicode);
+// `numeratore`/d, the numerator in brackets when it holds a sum.
+std::string frazione(const std::string &numeratore, const Intero &d, bool somma) {
+    if (d == 1) {
+        return numeratore;
+    }
+    return (somma ? "(" + numeratore + ")" : numeratore) + "/" + d.str();
+}
+
+// An exact value with spaces around + and − between terms, as in the rest
+// of the working: (3 − √97)/8.
+std::string reale(const Reale &x) {
+    if (algebra::erazionale(x)) {
+        return frazione(intero(x.p), x.d, false);
+    }
+    const std::string radice = radicale(abs(x.q), x.r);
+    if (x.p == 0) {
+        return (x.q < 0 ? MENO : "") + frazione(radice, x.d, false);
+    }
+    return frazione(intero(x.p) + (x.q < 0 ? " \u2212 " : " + ") + radice, x.d, true);
+}
+
+// " = 2.5" or " ≈ 1.61803"; nothing for an integer.
+std::string decimale(const Reale &x) {
     if (algebra::erazionale(x) && x.d == 1) {
-        return testo;
+        return "";
     }
-    std::ostringstream decimale;
-    decimale.imbue(std::locale::classic());
-    decimale << algebra::approssima(x); // six significant digits
-    std::string cifre = decimale.str();
-    const Simboli &z = simboli(unicode);
-    for (std::size_t at = cifre.find('-'); at != std::string::npos; at = cifre.find('-', at)) {
-        cifre.replace(at, 1, z.meno);
-        at += z.meno.size();
-    }
-    return testo + " (" + z.circa + " " + cifre + ")";
+    const scrittura::Seicifre sei = scrittura::seicifre(x);
+    return (sei.esatto ? " = " : " \u2248 ") + scrittura::testoseicifre(sei);
 }
 
-void secondogrado(const esatto::Soluzione &s, int colonne, bool unicode,
-                  std::vector<std::string> &righe) {
-    const Simboli &z = simboli(unicode);
-    if (s.invertita) {
-        righe.push_back("Il coefficiente a e' negativo: si moltiplica per " + z.meno +
-                        "1 e il verso cambia:");
-        righe.push_back(trinomio(s.a0, s.b0, s.c0, unicode) + " " + relazione(s.verso0) +
-                        " 0  diventa  " + trinomio(s.a, s.b, s.c, unicode) + " " +
-                        relazione(s.verso) + " 0");
+// Steps joined by " = ", a step equal to the one before left out.
+std::string catena(const std::vector<std::string> &passi) {
+    std::string testo;
+    std::string ultimo;
+    for (const std::string &passo : passi) {
+        if (passo.empty() || passo == ultimo) {
+            continue;
+        }
+        testo += (testo.empty() ? "" : " = ") + passo;
+        ultimo = passo;
     }
-    righe.push_back("Equazione associata: " + trinomio(s.a, s.b, s.c, unicode) + " = 0");
-    const std::string quattroac = negativo(s.quattroac)
-                                      ? " + " + numero(modulo(s.quattroac), unicode)
-                                      : " " + z.meno + " " + numero(s.quattroac, unicode);
-    righe.push_back(z.delta + " = b" + z.quadrato + " " + z.meno +
-                    " 4ac = " + valore(s.b, unicode) + z.quadrato + " " + z.meno + " 4" + z.per +
-                    valore(s.a, unicode) + z.per + valore(s.c, unicode) + " = " +
-                    numero(s.b2, unicode) + quattroac + " = " + numero(s.delta, unicode));
-    const std::string menob = numero(opposto(s.b), unicode);
-    const std::string duea = numero(doppio(s.a), unicode);
-    if (s.radici.empty()) {
-        righe.push_back(z.delta +
-                        " < 0: l'equazione non ha radici reali e il trinomio e' sempre positivo");
-    } else if (s.radici.size() == 1) {
-        righe.push_back(z.delta + " = 0: x1 = x2 = " + z.meno + "b / 2a = " + menob + " / " + duea +
-                        " = " + radice(s.radici[0], unicode));
-    } else {
-        righe.push_back("x = (" + z.meno + "b " + z.piumeno + " " + z.radicedelta + ") / 2a = (" +
-                        menob + " " + z.piumeno + " " + testoreale(s.radicedelta, unicode) +
-                        ") / " + duea);
-        const std::string x1 = "x1 = " + radice(s.radici[0], unicode);
-        const std::string x2 = "x2 = " + radice(s.radici[1], unicode);
-        if (colonnedi(x1) + 3 + colonnedi(x2) <= colonne) {
-            righe.push_back(x1 + "   " + x2);
-        } else {
-            righe.push_back(x1);
-            righe.push_back(x2);
+    return testo;
+}
+
+// (B ± S)/A, without the 0 and the /1.
+std::string piumeno(const std::string &b, const std::string &s, const std::string &a) {
+    const std::string numeratore = b == "0" ? PIUMENO + s : b + " " + PIUMENO + " " + s;
+    if (a == "1") {
+        return numeratore;
+    }
+    const bool solo = b == "0" && s.find('/') == std::string::npos;
+    return (solo ? numeratore : "(" + numeratore + ")") + "/" + a;
+}
+
+// √Δ from the decimal to its lowest terms: √0.84 = √(84/100) = √(21/25) =
+// √21/5, √388 = 2√97. radicedelta is (q√r)/d or p/d in lowest terms.
+std::string radicedelta(const esatto::Soluzione &s) {
+    const Reale &rd = s.radicedelta;
+    std::vector<std::string> passi{"\u221A" + numero(s.delta)};
+    const Intero dieci = algebra::potenzadieci(s.delta.scala);
+    Intero n = s.delta.cifre;
+    Intero m = dieci;
+    if (s.delta.scala > 0) {
+        passi.push_back("\u221A(" + n.str() + "/" + m.str() + ")");
+        const Intero g = boost::multiprecision::gcd(n, m);
+        n /= g;
+        m /= g;
+        passi.push_back("\u221A(" + n.str() + "/" + m.str() + ")");
+    }
+    if (!algebra::erazionale(rd)) {
+        // √(n/m) = √n/k when m = k², else √(n m)/m; then the square taken
+        // out of the root, before the common factor is divided out.
+        const Intero k = algebra::radiceintera(m);
+        const bool quadrato = k * k == m;
+        const Intero sotto = quadrato ? n : Intero(n * m);
+        const Intero fuori = quadrato ? k : m;
+        passi.push_back(frazione("\u221A" + sotto.str(), fuori, false));
+        if ((rd.q * fuori) % rd.d == 0) {
+            passi.push_back(frazione(radicale(rd.q * fuori / rd.d, rd.r), fuori, false));
         }
     }
+    passi.push_back(reale(rd));
+    return catena(passi);
 }
 
-void primogrado(const esatto::Soluzione &s, bool unicode, std::vector<std::string> &righe) {
+// x₁ = the steps = the root and its decimal value.
+std::string rigaradice(const char *nome, const Reale &x, std::vector<std::string> passi) {
+    passi.push_back(reale(x));
+    return std::string(nome) + " = " + catena(passi) + decimale(x);
+}
+
+void dueradici(const esatto::Soluzione &s, std::vector<std::string> &righe) {
+    const std::string menob = numero(opposto(s.b));
+    const std::string duea = numero(algebra::prodotto(Decimale{2, 0}, s.a));
+    const Reale &rd = s.radicedelta;
+    righe.push_back("\u221A\u0394 = " + radicedelta(s));
+    const std::string sostituita = piumeno(menob, reale(rd), duea);
+    std::vector<std::string> passi{"(" + std::string(MENO) + "b " + PIUMENO + " \u221A\u0394)/(2a)",
+                                   sostituita};
+    if (!algebra::erazionale(rd)) {
+        // The common factor divided out: the roots' own form.
+        const Reale &x2 = s.radici[1];
+        passi.push_back(piumeno(intero(x2.p), reale(Reale{0, x2.q, x2.r, 1}), x2.d.str()));
+        righe.push_back("x = " + catena(passi));
+        righe.push_back(rigaradice(X1, s.radici[0], {}));
+        righe.push_back(rigaradice(X2, s.radici[1], {}));
+        return;
+    }
+    righe.push_back("x = " + catena(passi));
+    // Rational roots: each worked out, with integers through the fraction
+    // before it is reduced, (−3 − 7)/4 = −10/4 = −5/2.
+    const bool interi = s.b.scala == 0 && s.a.scala == 0 && rd.d == 1;
+    const std::string radice = intero(rd.p);
+    for (int i = 0; i < 2; ++i) {
+        const std::string numeratore =
+            menob == "0" ? (i == 0 ? MENO : "") + radice
+                         : menob + (i == 0 ? std::string(" ") + MENO + " " : " + ") + radice;
+        const bool somma = menob != "0";
+        std::vector<std::string> sviluppo{
+            duea == "1" ? numeratore : (somma ? "(" + numeratore + ")" : numeratore) + "/" + duea};
+        if (interi) {
+            const Intero totale = -s.b.cifre + (i == 0 ? -rd.p : rd.p);
+            sviluppo.push_back(frazione(intero(totale), 2 * s.a.cifre, false));
+        }
+        righe.push_back(rigaradice(i == 0 ? X1 : X2, s.radici[static_cast<std::size_t>(i)],
+                                   std::move(sviluppo)));
+    }
+}
+
+// The rule of the sign of a x² + b x + c for a > 0 and the sign of Δ.
+std::string regola(const esatto::Soluzione &s) {
+    if (s.radici.empty()) {
+        return "a > 0 e \u0394 < 0: il trinomio ha sempre il segno di a, \u00E8 positivo per "
+               "ogni x.";
+    }
+    if (s.radici.size() == 1) {
+        return std::string("a > 0 e \u0394 = 0: il trinomio ha il segno di a, positivo, per x "
+                           "\u2260 ") +
+               X1 + ", e vale 0 in " + X1 + ".";
+    }
+    return std::string("a > 0 e \u0394 > 0: il trinomio ha il segno di a, positivo, per x < ") +
+           X1 + " e per x > " + X2 + "; \u00E8 negativo per " + X1 + " < x < " + X2 + ".";
+}
+
+// The set as inequalities: x < x₁ ∨ x > x₂, −1 ≤ x ≤ 5/2, x ≠ 5/4.
+std::string risposta(const std::vector<esatto::Intervallo> &insieme) {
+    if (insieme.empty()) {
+        return "per nessun x reale";
+    }
+    if (insieme.size() == 1 && insieme[0].inizio.infinito && insieme[0].fine.infinito) {
+        return "per ogni x reale";
+    }
+    if (insieme.size() == 2 && insieme[0].inizio.infinito && insieme[1].fine.infinito &&
+        algebra::confronta(insieme[0].fine.valore, insieme[1].inizio.valore) == 0) {
+        return "per x \u2260 " + reale(insieme[0].fine.valore);
+    }
+    std::string testo = "per ";
+    for (std::size_t i = 0; i < insieme.size(); ++i) {
+        const esatto::Estremo &da = insieme[i].inizio;
+        const esatto::Estremo &a = insieme[i].fine;
+        testo += i > 0 ? " \u2228 " : "";
+        if (da.infinito) {
+            testo += "x " + std::string(a.chiuso ? "\u2264 " : "< ") + reale(a.valore);
+        } else if (a.infinito) {
+            testo += "x " + std::string(da.chiuso ? "\u2265 " : "> ") + reale(da.valore);
+        } else if (algebra::confronta(da.valore, a.valore) == 0) {
+            testo += "x = " + reale(da.valore);
+        } else {
+            testo += reale(da.valore) + (da.chiuso ? " \u2264 x " : " < x ") +
+                     (a.chiuso ? "\u2264 " : "< ") + reale(a.valore);
+        }
+    }
+    return testo;
+}
+
+void secondogrado(const esatto::Soluzione &s, std::vector<std::string> &righe) {
+    const std::string disequazione = trinomio(s.a, s.b, s.c) + " " + relazione(s.verso) + " 0";
+    if (s.invertita) {
+        righe.push_back("a < 0: si moltiplica per \u22121 e il verso cambia.");
+        righe.push_back(trinomio(s.a0, s.b0, s.c0) + " " + relazione(s.verso0) + " 0 diventa " +
+                        disequazione);
+    }
+    righe.push_back("Equazione associata: " + trinomio(s.a, s.b, s.c) + " = 0");
+    const std::string quattroac = negativo(s.quattroac)
+                                      ? " + " + numero(modulo(s.quattroac))
+                                      : std::string(" ") + MENO + " " + numero(s.quattroac);
+    righe.push_back("\u0394 = b\u00B2 \u2212 4ac = " + valore(s.b) + "\u00B2 \u2212 4\u00B7" +
+                    valore(s.a) + "\u00B7" + valore(s.c) + " = " + numero(s.b2) + quattroac +
+                    " = " + numero(s.delta));
+    if (s.radici.empty()) {
+        righe.push_back("\u0394 < 0: l'equazione associata non ha radici reali.");
+    } else if (s.radici.size() == 1) {
+        const Decimale duea = algebra::prodotto(Decimale{2, 0}, s.a);
+        std::vector<std::string> passi{std::string(MENO) + "b/(2a)",
+                                       numero(opposto(s.b)) + "/" + numero(duea)};
+        if (s.b.scala == 0 && s.a.scala == 0) {
+            passi.push_back(frazione(intero(-s.b.cifre), duea.cifre, false));
+        }
+        righe.push_back("\u0394 = 0: " + std::string(X1) + " = " + X2 + " = " + catena(passi) +
+                        " = " + reale(s.radici[0]) + decimale(s.radici[0]));
+    } else {
+        dueradici(s, righe);
+    }
+    righe.push_back(regola(s));
+    righe.push_back("Quindi " + disequazione + " " + risposta(s.insieme) + ".");
+}
+
+void primogrado(const esatto::Soluzione &s, std::vector<std::string> &righe) {
     const Decimale zero;
-    righe.push_back("Con a = 0 la disequazione e' di primo grado: " +
-                    trinomio(zero, s.b, s.c, unicode) + " " + relazione(s.verso) + " 0");
-    righe.push_back("Radice di " + trinomio(zero, s.b, s.c, unicode) +
-                    " = 0: x1 = " + radice(s.radici[0], unicode));
+    const std::string verso = relazione(s.verso);
+    righe.push_back("Con a = 0 manca il termine in x\u00B2: la disequazione \u00E8 di primo "
+                    "grado.");
+    const std::string disequazione = trinomio(zero, s.b, s.c) + " " + verso + " 0";
+    righe.push_back(disequazione);
     if (s.c.cifre != 0) {
-        righe.push_back(trinomio(zero, s.b, zero, unicode) + " " + relazione(s.verso) + " " +
-                        numero(opposto(s.c), unicode));
+        righe.push_back(trinomio(zero, s.b, zero) + " " + verso + " " + numero(opposto(s.c)));
     }
-    const std::string x = testoreale(s.radici[0], unicode);
+    const Reale &x = s.radici[0];
     if (negativo(s.b)) {
-        righe.push_back("x " + std::string(relazione(algebra::specchio(s.verso))) + " " + x +
-                        "   (diviso per " + numero(s.b, unicode) +
-                        ", numero negativo: il verso cambia)");
+        righe.push_back("x " + relazione(algebra::specchio(s.verso)) + " " + reale(x) +
+                        decimale(x) + "   (dividendo per " + numero(s.b) + " < 0 il verso cambia)");
     } else if (!uno(s.b)) {
-        righe.push_back("x " + std::string(relazione(s.verso)) + " " + x);
+        righe.push_back("x " + verso + " " + reale(x) + decimale(x) + "   (dividendo per " +
+                        numero(s.b) + " > 0 il verso resta)");
     }
+    righe.push_back("Quindi " + disequazione + " " + risposta(s.insieme) + ".");
 }
 
-void gradozero(const esatto::Soluzione &s, bool unicode, std::vector<std::string> &righe) {
-    righe.push_back("Con a = 0 e b = 0 la disequazione diventa " + numero(s.c, unicode) + " " +
-                    relazione(s.verso) + " 0, " +
-                    (s.insieme.empty() ? "falsa per ogni x" : "vera per ogni x"));
+void gradozero(const esatto::Soluzione &s, std::vector<std::string> &righe) {
+    const bool vera = !s.insieme.empty();
+    righe.push_back("Con a = 0 e b = 0 non resta la x: la disequazione \u00E8 " + numero(s.c) +
+                    " " + relazione(s.verso) + " 0, che \u00E8 " + (vera ? "vera." : "falsa."));
+    righe.push_back(vera ? "Quindi la disequazione vale per ogni x reale."
+                         : "Quindi la disequazione non vale per nessun x reale.");
 }
 
 } // namespace
 
-std::vector<std::string> svolgimento(const esatto::Soluzione &soluzione, int colonne,
-                                     bool unicode) {
-    std::vector<std::string> righe{"Svolgimento"};
+std::vector<std::string> svolgimento(const esatto::Soluzione &soluzione, int colonne, bool unicode,
+                                     Avviso avviso) {
+    std::vector<std::string> testo{"Svolgimento"};
+    if (avviso == RISPOSTADIVERSA) {
+        testo.emplace_back("Attenzione: la soluzione sopra, calcolata a sei cifre, \u00E8 "
+                           "diversa da quella esatta, che \u00E8 quella di questo svolgimento.");
+    } else if (avviso == AZEROSOPRA) {
+        testo.emplace_back("Attenzione: sopra a \u00E8 stato arrotondato a 0, ma a \u2260 0 e la "
+                           "disequazione \u00E8 di secondo grado; la soluzione esatta \u00E8 "
+                           "quella di questo svolgimento.");
+    }
     if (soluzione.grado == 2) {
-        secondogrado(soluzione, colonne, unicode, righe);
+        secondogrado(soluzione, testo);
     } else if (soluzione.grado == 1) {
-        primogrado(soluzione, unicode, righe);
+        primogrado(soluzione, testo);
     } else {
-        gradozero(soluzione, unicode, righe);
+        gradozero(soluzione, testo);
+    }
+    std::vector<std::string> righe;
+    for (const std::string &riga : testo) {
+        const std::vector<std::string> pezzi =
+            scrittura::acapo(unicode ? riga : scrittura::inascii(riga), colonne);
+        righe.insert(righe.end(), pezzi.begin(), pezzi.end());
     }
     righe.emplace_back();
     const std::vector<std::string> figura = disegno(soluzione, colonne, unicode);

@@ -1,5 +1,9 @@
+#include "confronto.h"
 #include "disegno.h"
 #include "esatto.h"
+#include "inascii.h"
+#include "seicifre.h"
+#include "solver.h"
 #include "svolgimento.h"
 #include "testiesatti.h"
 
@@ -275,7 +279,8 @@ struct WorkingCase {
     const char *name;
     const char *a, *b, *c;
     int verso;
-    Lines start; // the lines between the heading and the picture
+    Avviso avviso;
+    Lines text; // the lines between the heading and the picture, in UTF-8
 };
 
 void PrintTo(const WorkingCase &value, std::ostream *out) {
@@ -284,89 +289,214 @@ void PrintTo(const WorkingCase &value, std::ostream *out) {
 
 class Working : public testing::TestWithParam<WorkingCase> {};
 
+// Wide enough for every line of the table: wrapping has tests of its own.
+constexpr int WIDE = 200;
+
 TEST_P(Working, GoesFromTheEquationToTheExactSet) {
     const auto &p = GetParam();
     const esatto::Soluzione soluzione =
         esatto::risolviesatta(p.a, p.b, p.c, static_cast<algebra::Verso>(p.verso));
-    const Lines lines = svolgimento(soluzione, NARROW, false);
-    const Lines picture = disegno(soluzione, NARROW, false);
-    ASSERT_EQ(lines.size(), p.start.size() + picture.size() + 4);
-    EXPECT_EQ(lines.front(), "Svolgimento");
-    EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 1 + static_cast<long>(p.start.size())),
-              p.start);
-    // Then the picture between blank lines, and the set as the last line.
-    auto at = lines.begin() + 1 + static_cast<long>(p.start.size());
-    EXPECT_EQ(*at, "");
-    EXPECT_EQ(Lines(at + 1, at + 1 + static_cast<long>(picture.size())), picture);
-    EXPECT_EQ(lines[lines.size() - 2], "");
-    EXPECT_EQ(lines.back(), testoinsieme(soluzione.insieme, false));
+    for (const bool unicode : {true, false}) {
+        SCOPED_TRACE(unicode ? "UTF-8" : "ASCII");
+        const Lines lines = svolgimento(soluzione, WIDE, unicode, p.avviso);
+        const Lines picture = disegno(soluzione, WIDE, unicode);
+        ASSERT_EQ(lines.size(), p.text.size() + picture.size() + 4);
+        EXPECT_EQ(lines.front(), "Svolgimento");
+        Lines text = p.text;
+        if (!unicode) {
+            for (std::string &line : text) {
+                line = scrittura::inascii(line);
+            }
+        }
+        EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 1 + static_cast<long>(text.size())),
+                  text);
+        // Then the picture between blank lines, and the set as the last line.
+        auto at = lines.begin() + 1 + static_cast<long>(text.size());
+        EXPECT_EQ(*at, "");
+        EXPECT_EQ(Lines(at + 1, at + 1 + static_cast<long>(picture.size())), picture);
+        EXPECT_EQ(lines[lines.size() - 2], "");
+        EXPECT_EQ(lines.back(), testoinsieme(soluzione.insieme, unicode));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Exercises, Working,
     testing::Values(
-        WorkingCase{"two_roots",
-                    "2",
-                    "3",
-                    "-5",
-                    1,
-                    {"Equazione associata: 2x^2 + 3x - 5 = 0",
-                     "Delta = b^2 - 4ac = 3^2 - 4*2*(-5) = 9 + 40 = 49",
-                     "x = (-b +- sqrt(Delta)) / 2a = (-3 +- 7) / 4",
-                     "x1 = -5/2 (~ -2.5)   x2 = 1"}},
-        // Each root on a line of its own when both do not fit.
-        WorkingCase{"irrational_roots",
-                    "1",
-                    "1",
-                    "-1",
-                    4,
-                    {"Equazione associata: x^2 + x - 1 = 0",
-                     "Delta = b^2 - 4ac = 1^2 - 4*1*(-1) = 1 + 4 = 5",
-                     "x = (-b +- sqrt(Delta)) / 2a = (-1 +- sqrt(5)) / 2",
-                     "x1 = (-1-sqrt(5))/2 (~ -1.61803)", "x2 = (-1+sqrt(5))/2 (~ 0.618034)"}},
+        WorkingCase{
+            "two_roots",
+            "2",
+            "3",
+            "-5",
+            1,
+            NESSUNAVVISO,
+            {"Equazione associata: 2x\u00B2 + 3x \u2212 5 = 0",
+             "\u0394 = b\u00B2 \u2212 4ac = 3\u00B2 \u2212 4\u00B72\u00B7(\u22125) = 9 + 40 = 49",
+             "\u221A\u0394 = \u221A49 = 7",
+             "x = (\u2212b \u00B1 \u221A\u0394)/(2a) = (\u22123 \u00B1 7)/4",
+             "x\u2081 = (\u22123 \u2212 7)/4 = \u221210/4 = \u22125/2 = \u22122.5",
+             "x\u2082 = (\u22123 + 7)/4 = 4/4 = 1",
+             "a > 0 e \u0394 > 0: il trinomio ha il segno di a, positivo, per x < x\u2081 e per x "
+             "> x\u2082; \u00E8 negativo per x\u2081 < x < x\u2082.",
+             "Quindi 2x\u00B2 + 3x \u2212 5 > 0 per x < \u22125/2 \u2228 x > 1."}},
+        WorkingCase{"radicand_reduced",
+                    "8",
+                    "-6",
+                    "-11",
+                    2,
+                    NESSUNAVVISO,
+                    {"Equazione associata: 8x\u00B2 \u2212 6x \u2212 11 = 0",
+                     "\u0394 = b\u00B2 \u2212 4ac = (\u22126)\u00B2 \u2212 "
+                     "4\u00B78\u00B7(\u221211) = 36 + 352 = 388",
+                     "\u221A\u0394 = \u221A388 = 2\u221A97",
+                     "x = (\u2212b \u00B1 \u221A\u0394)/(2a) = (6 \u00B1 2\u221A97)/16 = (3 \u00B1 "
+                     "\u221A97)/8",
+                     "x\u2081 = (3 \u2212 \u221A97)/8 \u2248 \u22120.856107",
+                     "x\u2082 = (3 + \u221A97)/8 \u2248 1.60611",
+                     "a > 0 e \u0394 > 0: il trinomio ha il segno di a, positivo, per x < x\u2081 "
+                     "e per x > x\u2082; \u00E8 negativo per x\u2081 < x < x\u2082.",
+                     "Quindi 8x\u00B2 \u2212 6x \u2212 11 < 0 per (3 \u2212 \u221A97)/8 < x < (3 + "
+                     "\u221A97)/8."}},
         WorkingCase{"repeated_root_of_tenths",
                     "0.1",
                     "0.2",
                     "0.1",
                     1,
-                    {"Equazione associata: 0.1x^2 + 0.2x + 0.1 = 0",
-                     "Delta = b^2 - 4ac = 0.2^2 - 4*0.1*0.1 = 0.04 - 0.04 = 0",
-                     "Delta = 0: x1 = x2 = -b / 2a = -0.2 / 0.2 = -1"}},
-        WorkingCase{"no_real_root",
-                    "1",
-                    "2",
-                    "3",
+                    NESSUNAVVISO,
+                    {"Equazione associata: 0.1x\u00B2 + 0.2x + 0.1 = 0",
+                     "\u0394 = b\u00B2 \u2212 4ac = 0.2\u00B2 \u2212 4\u00B70.1\u00B70.1 = 0.04 "
+                     "\u2212 0.04 = 0",
+                     "\u0394 = 0: x\u2081 = x\u2082 = \u2212b/(2a) = \u22120.2/0.2 = \u22121",
+                     "a > 0 e \u0394 = 0: il trinomio ha il segno di a, positivo, per x \u2260 "
+                     "x\u2081, e vale 0 in x\u2081.",
+                     "Quindi 0.1x\u00B2 + 0.2x + 0.1 > 0 per x \u2260 \u22121."}},
+        WorkingCase{
+            "no_real_root",
+            "1",
+            "2",
+            "3",
+            2,
+            NESSUNAVVISO,
+            {"Equazione associata: x\u00B2 + 2x + 3 = 0",
+             "\u0394 = b\u00B2 \u2212 4ac = 2\u00B2 \u2212 4\u00B71\u00B73 = 4 \u2212 12 = \u22128",
+             "\u0394 < 0: l'equazione associata non ha radici reali.",
+             "a > 0 e \u0394 < 0: il trinomio ha sempre il segno di a, \u00E8 positivo per ogni x.",
+             "Quindi x\u00B2 + 2x + 3 < 0 per nessun x reale."}},
+        WorkingCase{
+            "negative_a_two_roots",
+            "-1",
+            "5-3",
+            "-.50",
+            3,
+            NESSUNAVVISO,
+            {"a < 0: si moltiplica per \u22121 e il verso cambia.",
+             "\u2212x\u00B2 + 5x \u2212 0.5 \u2265 0 diventa x\u00B2 \u2212 5x + 0.5 \u2264 0",
+             "Equazione associata: x\u00B2 \u2212 5x + 0.5 = 0",
+             "\u0394 = b\u00B2 \u2212 4ac = (\u22125)\u00B2 \u2212 4\u00B71\u00B70.5 = 25 \u2212 2 "
+             "= 23",
+             "\u221A\u0394 = \u221A23",
+             "x = (\u2212b \u00B1 \u221A\u0394)/(2a) = (5 \u00B1 \u221A23)/2",
+             "x\u2081 = (5 \u2212 \u221A23)/2 \u2248 0.102084",
+             "x\u2082 = (5 + \u221A23)/2 \u2248 4.89792",
+             "a > 0 e \u0394 > 0: il trinomio ha il segno di a, positivo, per x < x\u2081 e per x "
+             "> x\u2082; \u00E8 negativo per x\u2081 < x < x\u2082.",
+             "Quindi x\u00B2 \u2212 5x + 0.5 \u2264 0 per (5 \u2212 \u221A23)/2 \u2264 x \u2264 (5 "
+             "+ \u221A23)/2."}},
+        WorkingCase{"negative_a_repeated_root",
+                    "-4",
+                    "12",
+                    "-9",
                     2,
-                    {"Equazione associata: x^2 + 2x + 3 = 0",
-                     "Delta = b^2 - 4ac = 2^2 - 4*1*3 = 4 - 12 = -8",
-                     "Delta < 0: l'equazione non ha radici reali e il trinomio e' sempre "
-                     "positivo"}},
-        // The numbers as typed: "5-3" is 5, "-.50" is -0.5.
-        WorkingCase{"negative_a_multiplied",
-                    "-1",
-                    "5-3",
-                    "-.50",
-                    3,
-                    {"Il coefficiente a e' negativo: si moltiplica per -1 e il verso cambia:",
-                     "-x^2 + 5x - 0.5 >= 0  diventa  x^2 - 5x + 0.5 <= 0",
-                     "Equazione associata: x^2 - 5x + 0.5 = 0",
-                     "Delta = b^2 - 4ac = (-5)^2 - 4*1*0.5 = 25 - 2 = 23",
-                     "x = (-b +- sqrt(Delta)) / 2a = (5 +- sqrt(23)) / 2",
-                     "x1 = (5-sqrt(23))/2 (~ 0.102084)", "x2 = (5+sqrt(23))/2 (~ 4.89792)"}},
-        WorkingCase{"first_degree",
-                    "0",
-                    "-3",
-                    "-5",
-                    3,
-                    {"Con a = 0 la disequazione e' di primo grado: -3x - 5 >= 0",
-                     "Radice di -3x - 5 = 0: x1 = -5/3 (~ -1.66667)", "-3x >= 5",
-                     "x <= -5/3   (diviso per -3, numero negativo: il verso cambia)"}},
+                    NESSUNAVVISO,
+                    {"a < 0: si moltiplica per \u22121 e il verso cambia.",
+                     "\u22124x\u00B2 + 12x \u2212 9 < 0 diventa 4x\u00B2 \u2212 12x + 9 > 0",
+                     "Equazione associata: 4x\u00B2 \u2212 12x + 9 = 0",
+                     "\u0394 = b\u00B2 \u2212 4ac = (\u221212)\u00B2 \u2212 4\u00B74\u00B79 = 144 "
+                     "\u2212 144 = 0",
+                     "\u0394 = 0: x\u2081 = x\u2082 = \u2212b/(2a) = 12/8 = 3/2 = 1.5",
+                     "a > 0 e \u0394 = 0: il trinomio ha il segno di a, positivo, per x \u2260 "
+                     "x\u2081, e vale 0 in x\u2081.",
+                     "Quindi 4x\u00B2 \u2212 12x + 9 > 0 per x \u2260 3/2."}},
+        WorkingCase{
+            "negative_a_no_real_root",
+            "-1",
+            "0",
+            "-1",
+            4,
+            NESSUNAVVISO,
+            {"a < 0: si moltiplica per \u22121 e il verso cambia.",
+             "\u2212x\u00B2 \u2212 1 \u2264 0 diventa x\u00B2 + 1 \u2265 0",
+             "Equazione associata: x\u00B2 + 1 = 0",
+             "\u0394 = b\u00B2 \u2212 4ac = 0\u00B2 \u2212 4\u00B71\u00B71 = 0 \u2212 4 = \u22124",
+             "\u0394 < 0: l'equazione associata non ha radici reali.",
+             "a > 0 e \u0394 < 0: il trinomio ha sempre il segno di a, \u00E8 positivo per ogni x.",
+             "Quindi x\u00B2 + 1 \u2265 0 per ogni x reale."}},
+        WorkingCase{
+            "root_of_a_decimal",
+            "1",
+            "0",
+            "-0.21",
+            1,
+            NESSUNAVVISO,
+            {"Equazione associata: x\u00B2 \u2212 0.21 = 0",
+             "\u0394 = b\u00B2 \u2212 4ac = 0\u00B2 \u2212 4\u00B71\u00B7(\u22120.21) = 0 + 0.84 = "
+             "0.84",
+             "\u221A\u0394 = \u221A0.84 = \u221A(84/100) = \u221A(21/25) = \u221A21/5",
+             "x = (\u2212b \u00B1 \u221A\u0394)/(2a) = (\u00B1\u221A21/5)/2 = \u00B1\u221A21/10",
+             "x\u2081 = \u2212\u221A21/10 \u2248 \u22120.458258",
+             "x\u2082 = \u221A21/10 \u2248 0.458258",
+             "a > 0 e \u0394 > 0: il trinomio ha il segno di a, positivo, per x < x\u2081 e per x "
+             "> x\u2082; \u00E8 negativo per x\u2081 < x < x\u2082.",
+             "Quindi x\u00B2 \u2212 0.21 > 0 per x < \u2212\u221A21/10 \u2228 x > \u221A21/10."}},
+        WorkingCase{
+            "first_degree_dividing_by_a_negative",
+            "0",
+            "-3",
+            "-5",
+            3,
+            NESSUNAVVISO,
+            {"Con a = 0 manca il termine in x\u00B2: la disequazione \u00E8 di primo grado.",
+             "\u22123x \u2212 5 \u2265 0", "\u22123x \u2265 5",
+             "x \u2264 \u22125/3 \u2248 \u22121.66667   (dividendo per \u22123 < 0 il verso "
+             "cambia)",
+             "Quindi \u22123x \u2212 5 \u2265 0 per x \u2264 \u22125/3."}},
+        WorkingCase{
+            "first_degree_halfway",
+            "0",
+            "200000",
+            "-888889",
+            1,
+            NESSUNAVVISO,
+            {"Con a = 0 manca il termine in x\u00B2: la disequazione \u00E8 di primo grado.",
+             "200000x \u2212 888889 > 0", "200000x > 888889",
+             "x > 888889/200000 \u2248 4.44445   (dividendo per 200000 > 0 il verso resta)",
+             "Quindi 200000x \u2212 888889 > 0 per x > 888889/200000."}},
         WorkingCase{"no_x_at_all",
                     "0",
                     "0",
                     "-1",
                     2,
-                    {"Con a = 0 e b = 0 la disequazione diventa -1 < 0, vera per ogni x"}}),
+                    NESSUNAVVISO,
+                    {"Con a = 0 e b = 0 non resta la x: la disequazione \u00E8 \u22121 < 0, che "
+                     "\u00E8 vera.",
+                     "Quindi la disequazione vale per ogni x reale."}},
+        WorkingCase{
+            "six_digits_differ",
+            "-0.6",
+            "1.2",
+            "-0.6",
+            2,
+            RISPOSTADIVERSA,
+            {"Attenzione: la soluzione sopra, calcolata a sei cifre, \u00E8 diversa da quella "
+             "esatta, che \u00E8 quella di questo svolgimento.",
+             "a < 0: si moltiplica per \u22121 e il verso cambia.",
+             "\u22120.6x\u00B2 + 1.2x \u2212 0.6 < 0 diventa 0.6x\u00B2 \u2212 1.2x + 0.6 > 0",
+             "Equazione associata: 0.6x\u00B2 \u2212 1.2x + 0.6 = 0",
+             "\u0394 = b\u00B2 \u2212 4ac = (\u22121.2)\u00B2 \u2212 4\u00B70.6\u00B70.6 = 1.44 "
+             "\u2212 1.44 = 0",
+             "\u0394 = 0: x\u2081 = x\u2082 = \u2212b/(2a) = 1.2/1.2 = 1",
+             "a > 0 e \u0394 = 0: il trinomio ha il segno di a, positivo, per x \u2260 x\u2081, e "
+             "vale 0 in x\u2081.",
+             "Quindi 0.6x\u00B2 \u2212 1.2x + 0.6 > 0 per x \u2260 1."}}),
     [](const testing::TestParamInfo<WorkingCase> &info) { return std::string(info.param.name); });
 
 TEST(Working, ShowsTheDotsOnlyOnTheLine) {
@@ -388,5 +518,119 @@ TEST(Working, ShowsTheDotsOnlyOnTheLine) {
         EXPECT_EQ(dots, 2U);
     }
 }
+
+// Six significant digits from the exact value: the first-degree root of
+// b x + c, -c/b, for the coefficient texts.
+struct DigitsCase {
+    const char *name;
+    const char *b, *c;
+    const char *text;
+    bool exact;
+};
+
+void PrintTo(const DigitsCase &value, std::ostream *out) {
+    *out << value.name;
+}
+
+class SixDigits : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(SixDigits, RoundHalfAwayFromZeroWithoutExponentNotation) {
+    const auto &p = GetParam();
+    const esatto::Soluzione soluzione = esatto::risolviesatta("0", p.b, p.c, algebra::MAGGIORE);
+    const scrittura::Seicifre sei = scrittura::seicifre(soluzione.radici.at(0));
+    EXPECT_EQ(scrittura::testoseicifre(sei), p.text);
+    EXPECT_EQ(sei.esatto, p.exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SixDigits,
+    testing::Values(
+        DigitsCase{"exact_half", "2", "-5", "2.5", true},
+        DigitsCase{"exact_integer", "1", "-123456", "123456", true},
+        DigitsCase{"exact_but_longer", "1000", "-1234567", "1234.57", false},
+        // 888889/200000 = 4.444445 exactly: its double is below, the
+        // school rule goes up; negative, away from zero too.
+        DigitsCase{"halfway_up", "200000", "-888889", "4.44445", false},
+        DigitsCase{"halfway_negative", "200000", "888889", "\u22124.44445", false},
+        DigitsCase{"halfway_from_one", "200000", "-200001", "1.00001", false},
+        DigitsCase{"a_third", "3", "-1", "0.333333", false},
+        // Nines carried into a seventh digit.
+        DigitsCase{"carried", "2", "-1999999", "1\u00B710\u2076", false},
+        DigitsCase{"small", "100000000000", "-799997", "7.99997\u00B710\u207B\u2076", true},
+        DigitsCase{"smallest_fixed", "10000", "-1", "0.0001", true},
+        DigitsCase{"below_fixed", "100000", "-1", "1\u00B710\u207B\u2075", true},
+        DigitsCase{"large", "1", "-1234567000000", "1.23457\u00B710\u00B9\u00B2", false}),
+    [](const testing::TestParamInfo<DigitsCase> &info) { return std::string(info.param.name); });
+
+TEST(SixDigits, IrrationalRootsOnTheirHalfwayPoints) {
+    // x^2 - 2: sqrt(2) = 1.41421356..., below the halfway 1.414215.
+    const esatto::Soluzione soluzione = esatto::risolviesatta("1", "0", "-2", algebra::MAGGIORE);
+    const scrittura::Seicifre sei = scrittura::seicifre(soluzione.radici.at(1));
+    EXPECT_EQ(scrittura::testoseicifre(sei), "1.41421");
+    EXPECT_FALSE(sei.esatto);
+    EXPECT_EQ(scrittura::testoseicifre(scrittura::seicifre(soluzione.radici.at(0))),
+              "\u22121.41421");
+}
+
+TEST(Ascii, TurnsEverySignOfTheWorking) {
+    EXPECT_EQ(scrittura::inascii("\u221A\u0394 = \u221A388 = 2\u221A97, \u221A(84/100) = "
+                                 "\u221A21/5"),
+              "sqrt(Delta) = sqrt(388) = 2*sqrt(97), sqrt(84/100) = sqrt(21)/5");
+    EXPECT_EQ(scrittura::inascii("x\u2081 \u2264 x \u2265 \u22125 \u2228 x \u2260 "
+                                 "1 \u00B1 2\u00B73\u00B2"),
+              "x1 <= x >= -5 V x != 1 +- 2*3^2");
+    EXPECT_EQ(scrittura::inascii("7.99997\u00B710\u207B\u2076 \u2248 \u00E8"),
+              "7.99997*10^-6 ~ e'");
+    EXPECT_EQ(scrittura::inascii("\u2603"), "?");
+}
+
+// The program's own answer against the exact set.
+struct AnswerCase {
+    const char *name;
+    float a, b, c;
+    const char *ta, *tb, *tc;
+    int verso;
+    bool same;
+};
+
+void PrintTo(const AnswerCase &value, std::ostream *out) {
+    *out << value.name;
+}
+
+class SixDigitAnswer : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(SixDigitAnswer, DiffersOnlyWhenTheSetDoes) {
+    const auto &p = GetParam();
+    float a = p.a;
+    float b = p.b;
+    float c = p.c;
+    auto verso = static_cast<algebra::Verso>(p.verso);
+    if (a < 0) {
+        invertisegni(a, b, c, verso);
+    }
+    EXPECT_EQ(stessoinsieme(
+                  risolvi(a, b, c, verso),
+                  esatto::risolviesatta(p.ta, p.tb, p.tc, static_cast<algebra::Verso>(p.verso))),
+              p.same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SixDigitAnswer,
+    testing::Values(
+        AnswerCase{"two_roots", 2, 3, -5, "2", "3", "-5", 1, true},
+        AnswerCase{"between", 1, 1, -1, "1", "1", "-1", 4, true},
+        AnswerCase{"no_root", 1, 2, 3, "1", "2", "3", 2, true},
+        AnswerCase{"repeated_root", 1, -2, 1, "1", "-2", "1", 1, true},
+        AnswerCase{"first_degree_message", 0, 3, -5, "0", "3", "-5", 1, true},
+        // Six digits of 1/3 are not a different set.
+        AnswerCase{"fewer_digits", 3, -1, 0, "3", "-1", "0", 2, true},
+        // 0.6x^2 - 1.2x + 0.6 > 0: single precision finds no root.
+        AnswerCase{"repeated_root_missed", -0.6F, 1.2F, -0.6F, "-0.6", "1.2", "-0.6", 2, false},
+        // 10^-46 is 0 in single precision.
+        AnswerCase{"a_read_as_zero", 0.0F, 1, 1, "0.0000000000000000000000000000000000000000000001",
+                   "1", "1", 1, false},
+        // The small root lost to cancellation: -1e-8 shown as 0.
+        AnswerCase{"cancellation", 1, 1e8F, 1, "1", "100000000", "1", 2, false}),
+    [](const testing::TestParamInfo<AnswerCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -16,13 +16,19 @@ T = Texts(terminal=False)
 
 SOLUTION = b"\n\n\t x < -2.5 V x > 1\n\n\tS = (-oo ; -2.5) U (1 ; +oo)\n"
 
-# 2, 3, -5 and >, after the solution lines, 80 columns (a pipe).
+# 2, 3, -5 and >, after the solution lines, 80 columns (a pipe): the text
+# wrapped in the 71 columns after the tab.
 WORKING_ASCII = (
     "\n\n\tSvolgimento\n"
     "\tEquazione associata: 2x^2 + 3x - 5 = 0\n"
     "\tDelta = b^2 - 4ac = 3^2 - 4*2*(-5) = 9 + 40 = 49\n"
-    "\tx = (-b +- sqrt(Delta)) / 2a = (-3 +- 7) / 4\n"
-    "\tx1 = -5/2 (~ -2.5)   x2 = 1\n"
+    "\tsqrt(Delta) = sqrt(49) = 7\n"
+    "\tx = (-b +- sqrt(Delta))/(2a) = (-3 +- 7)/4\n"
+    "\tx1 = (-3 - 7)/4 = -10/4 = -5/2 = -2.5\n"
+    "\tx2 = (-3 + 7)/4 = 4/4 = 1\n"
+    "\ta > 0 e Delta > 0: il trinomio ha il segno di a, positivo, per x < x1 e\n"
+    "\tper x > x2; e' negativo per x1 < x < x2.\n"
+    "\tQuindi 2x^2 + 3x - 5 > 0 per x < -5/2 V x > 1.\n"
     "\n"
     "\t                     -5/2                     1\n"
     "\t           +           0          -           0          +\n"
@@ -33,8 +39,13 @@ WORKING_UTF8 = (
     "\n\n\tSvolgimento\n"
     "\tEquazione associata: 2x\u00b2 + 3x \u2212 5 = 0\n"
     "\t\u0394 = b\u00b2 \u2212 4ac = 3\u00b2 \u2212 4\u00b72\u00b7(\u22125) = 9 + 40 = 49\n"
-    "\tx = (\u2212b \u00b1 \u221a\u0394) / 2a = (\u22123 \u00b1 7) / 4\n"
-    "\tx1 = \u22125/2 (\u2248 \u22122.5)   x2 = 1\n"
+    "\t\u221a\u0394 = \u221a49 = 7\n"
+    "\tx = (\u2212b \u00b1 \u221a\u0394)/(2a) = (\u22123 \u00b1 7)/4\n"
+    "\tx\u2081 = (\u22123 \u2212 7)/4 = \u221210/4 = \u22125/2 = \u22122.5\n"
+    "\tx\u2082 = (\u22123 + 7)/4 = 4/4 = 1\n"
+    "\ta > 0 e \u0394 > 0: il trinomio ha il segno di a, positivo, per x < x\u2081 e per\n"
+    "\tx > x\u2082; \u00e8 negativo per x\u2081 < x < x\u2082.\n"
+    "\tQuindi 2x\u00b2 + 3x \u2212 5 > 0 per x < \u22125/2 \u2228 x > 1.\n"
     "\n"
     "\t                     \u22125/2                     1\n"
     "\t           +           0          \u2212           0          +\n"
@@ -103,10 +114,11 @@ class WholeScreen(PipeRun):
 
     def test_after_the_message_that_a_is_zero(self):
         working = (b"\n\n\tSvolgimento\n"
-                   b"\tCon a = 0 la disequazione e' di primo grado: 3x - 5 > 0\n"
-                   b"\tRadice di 3x - 5 = 0: x1 = 5/3 (~ 1.66667)\n"
+                   b"\tCon a = 0 manca il termine in x^2: la disequazione e' di primo grado.\n"
+                   b"\t3x - 5 > 0\n"
                    b"\t3x > 5\n"
-                   b"\tx > 5/3\n"
+                   b"\tx > 5/3 ~ 1.66667   (dividendo per 3 > 0 il verso resta)\n"
+                   b"\tQuindi 3x - 5 > 0 per x > 5/3.\n"
                    b"\n"
                    b"\t                                 5/3\n"
                    b"\t                -                 0                +\n"
@@ -158,6 +170,30 @@ class Exercises(PipeRun):
                          [expected for *_, expected in EXERCISES])
 
 
+# 10^-46, which single precision reads as 0.
+TINY = "0." + "0" * 45 + "1"
+
+
+class SixDigitAnswer(PipeRun):
+    def test_one_line_says_when_the_answer_above_is_another_set(self):
+        # The coefficients, the relation, the start of the line after the
+        # heading (None: no such line).
+        cases = (("-0.6", "1.2", "-0.6", 2, b"Attenzione: la soluzione sopra, calcolata a sei"),
+                 (TINY, "1", "1", 1, b"Attenzione: sopra a e' stato arrotondato a 0, ma a != 0"),
+                 ("2", "3", "-5", 1, None),
+                 ("1", "1", "-1", 4, None),
+                 ("0", "3", "-5", 1, None))
+        for a, b, c, verso, line in cases:
+            with self.subTest(a=a, b=b, c=c, verso=verso):
+                output = self.run_program(f"{a}\n{b}\n{c}\n{verso}n".encode())
+                after = output.split(b"Svolgimento\n\t", 1)[1]
+                if line is None:
+                    self.assertNotIn(b"Attenzione", output)
+                else:
+                    self.assertTrue(after.startswith(line), after[:80])
+                    self.assertEqual(output.count(b"Attenzione"), 1)
+
+
 def window(fd, columns):
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 24, columns, 0, 0))
 
@@ -199,6 +235,40 @@ class InATerminal(unittest.TestCase):
                     self.assertLessEqual(len(line), columns - 1)
                 labels = " ".join(picture[:-2]).split()
                 self.assertEqual(labels, ["(\u22121\u2212\u221a5)/2", "(\u22121+\u221a5)/2"])
+
+    def test_long_lines_wrap_within_the_window(self):
+        # A reduced radicand, and 10^-46, whose 48 characters fit on a line
+        # at 60 columns and not at 40.
+        for coefficients, key in (((b"8", b"-6", b"-11"), b"2"),
+                                  ((TINY.encode(), b"1", b"1"), b"1")):
+            _, wide = self.working(200, coefficients, key)
+            for columns in (40, 60):
+                with self.subTest(columns=columns, a=coefficients[0]):
+                    _, working = self.working(columns, coefficients, key)
+                    lines = working.split("\r\n")[1:]
+                    text = lines[:lines.index("")]
+                    # All but the set, which stays on one line for the scripts
+                    # that read it.
+                    self.assertTrue(lines[-4].startswith("\tS = "), lines[-4])
+                    for line in lines[:-4]:
+                        self.assertLessEqual(len(line.expandtabs()), columns - 1, line)
+                    # Every line of text after the tab, as the rest.
+                    for line in text:
+                        self.assertTrue(line.startswith("\t") and line[1:2] != " ", line)
+                    # The same signs in the same order as in a wide window.
+                    wide_lines = wide.split("\r\n")[1:]
+                    signs = "".join("".join(text).split())
+                    self.assertEqual(signs,
+                                     "".join("".join(wide_lines[:wide_lines.index("")]).split()))
+                    # A number goes on across a line only when it cannot fit.
+                    for first, second in zip(text, text[1:]):
+                        cut = re.search(r"[0-9.]+$", first)
+                        rest = re.match(r"[0-9.]+", second[1:])
+                        if cut and rest:
+                            self.assertGreater(len(cut.group() + rest.group()), columns - 9,
+                                               (first, second))
+                    if coefficients[0] == TINY.encode():
+                        self.assertEqual(any(TINY in line for line in text), columns == 60)
 
     def test_the_working_is_grey(self):
         before, working = self.working(80, (b"2", b"3", b"-5"), b"1", charset="C")

@@ -10,8 +10,14 @@
 //     the trinomial's exact sign meets the relation exactly where the set
 //     holds the point, and the stretches of the set and of its complement all
 //     hold one of these points;
-//   - each root's double is within one step of the exact value.
+//   - each root's double is within one step of the exact value;
+//   - the working: each root's six digits within half a unit of the last of
+//     the exact value, a halfway value rounded away from zero, "exact" only
+//     when it is; every line within the width, plain ASCII without the
+//     option of signs, the exact set as the last line.
 #include "esatto.h"
+#include "seicifre.h"
+#include "svolgimento.h"
 #include "testiesatti.h"
 
 #include <cmath>
@@ -209,6 +215,31 @@ void verificaapprossimazione(const Reale &x) {
              nome + ": approximation more than a step away");
 }
 
+// The six digits of the working: (cifre - 1/2) u <= |x| < (cifre + 1/2) u,
+// u = 10^(esponente - 5), equality only when it is exact.
+void verificaseicifre(const Reale &x) {
+    const scrittura::Seicifre sei = scrittura::seicifre(x);
+    const std::string nome = testoreale(x, false);
+    const int zero = algebra::confronta(x, Reale{});
+    if (zero == 0) {
+        verifica(sei.cifre == 0 && sei.esatto, nome + ": six digits of 0");
+        return;
+    }
+    verifica(sei.negativo == (zero < 0) && sei.cifre >= 100000 && sei.cifre < 1000000,
+             nome + ": six digits out of form");
+    const Reale m = zero < 0 ? Reale{-x.p, -x.q, x.r, x.d} : x;
+    const int k = 5 - sei.esponente;
+    const Intero dieci = boost::multiprecision::pow(Intero(10), static_cast<unsigned>(std::abs(k)));
+    const auto scala = [&](const Intero &n, const Intero &d) {
+        return k >= 0 ? razionale(n, d * dieci) : razionale(n * dieci, d);
+    };
+    verifica(algebra::confronta(scala(2 * sei.cifre - 1, 2), m) <= 0 &&
+                 algebra::confronta(m, scala(2 * sei.cifre + 1, 2)) < 0,
+             nome + ": six digits not rounded half away from zero");
+    verifica(sei.esatto == (algebra::confronta(scala(sei.cifre, 1), m) == 0),
+             nome + ": six digits called exact wrongly");
+}
+
 // A rational strictly between x and y (x < y).
 Reale tra(const Reale &x, const Reale &y) {
     // Conjugate roots: p / d lies halfway.
@@ -319,6 +350,7 @@ void prova(const std::string (&testi)[3], int verso) {
     for (std::size_t i = 0; i < s.radici.size(); ++i) {
         verificaradice(t, s.radici[i]);
         verificaapprossimazione(s.radici[i]);
+        verificaseicifre(s.radici[i]);
         if (i > 0) {
             verifica(algebra::confronta(s.radici[i - 1], s.radici[i]) < 0,
                      caso + "roots not in increasing order");
@@ -395,6 +427,25 @@ void prova(const std::string (&testi)[3], int verso) {
         }
     }
     (void)testoinsieme(s.insieme, true);
+
+    // The working, in a narrow window and through a pipe.
+    for (const int colonne : {31, 71}) {
+        for (const bool unicode : {false, true}) {
+            const std::vector<std::string> righe = svolgimento(s, colonne, unicode);
+            verifica(righe.back() == testoinsieme(s.insieme, unicode),
+                     caso + "the working does not end with the set");
+            for (std::size_t i = 0; i + 1 < righe.size(); ++i) {
+                const std::string &riga = righe[i];
+                int colonnetesto = 0;
+                for (const char ch : riga) {
+                    colonnetesto += (static_cast<unsigned char>(ch) & 0xC0U) != 0x80U ? 1 : 0;
+                    verifica(unicode || (ch >= ' ' && ch <= '~'),
+                             caso + "not ASCII in the working: " + riga);
+                }
+                verifica(colonnetesto <= colonne, caso + "a line wider than the window: " + riga);
+            }
+        }
+    }
 }
 
 } // namespace

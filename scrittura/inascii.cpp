@@ -1,0 +1,106 @@
+#include "inascii.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+
+namespace scrittura {
+
+namespace {
+
+struct Voce {
+    const char *utf8;
+    const char *ascii;
+};
+
+// Superscripts are turned as a run (x² is x^2, 10⁻⁶ is 10^-6), √ with its
+// argument; the rest one sign at a time.
+const Voce SEGNI[] = {
+    {"\u2212", "-"},  {"\u00B7", "*"},     {"\u00B1", "+-"}, {"\u2248", "~"},  {"\u221E", "oo"},
+    {"\u222A", "U"},  {"\u2205", "{}"},    {"\u2228", "V"},  {"\u2260", "!="}, {"\u2265", ">="},
+    {"\u2264", "<="}, {"\u0394", "Delta"}, {"\u2081", "1"},  {"\u2082", "2"},  {"\u00E8", "e'"},
+    {"\u00E9", "e'"}, {"\u00E0", "a'"},    {"\u00EC", "i'"}, {"\u00F2", "o'"}, {"\u00F9", "u'"},
+};
+
+const Voce APICI[] = {{"\u2070", "0"}, {"\u00B9", "1"}, {"\u00B2", "2"}, {"\u00B3", "3"},
+                      {"\u2074", "4"}, {"\u2075", "5"}, {"\u2076", "6"}, {"\u2077", "7"},
+                      {"\u2078", "8"}, {"\u2079", "9"}, {"\u207B", "-"}};
+
+bool inizia(const std::string &testo, std::size_t da, const char *con) {
+    return testo.compare(da, std::strlen(con), con) == 0;
+}
+
+// The entry of `voci` whose sign is at `da`, or nullptr.
+template <std::size_t N>
+const Voce *voce(const Voce (&voci)[N], const std::string &testo, std::size_t da) {
+    const Voce *trovata = std::find_if(std::begin(voci), std::end(voci),
+                                       [&](const Voce &v) { return inizia(testo, da, v.utf8); });
+    return trovata == std::end(voci) ? nullptr : trovata;
+}
+
+const Voce *apice(const std::string &testo, std::size_t da) {
+    return voce(APICI, testo, da);
+}
+
+} // namespace
+
+std::string inascii(const std::string &testo) {
+    const std::string radice = "\u221A";
+    std::string uscita;
+    for (std::size_t i = 0; i < testo.size();) {
+        // Most of the text is ASCII already: it goes through as it is.
+        if ((static_cast<unsigned char>(testo[i]) & 0x80U) == 0) {
+            uscita += testo[i++];
+            continue;
+        }
+        if (const Voce *v = apice(testo, i)) {
+            uscita += '^';
+            for (; v != nullptr; v = apice(testo, i)) {
+                uscita += v->ascii;
+                i += std::strlen(v->utf8);
+            }
+            continue;
+        }
+        if (inizia(testo, i, radice.c_str())) {
+            i += radice.size();
+            if (!uscita.empty() && uscita.back() >= '0' && uscita.back() <= '9') {
+                uscita += '*';
+            }
+            // The argument: a bracket, Δ or a run of digits.
+            std::string argomento;
+            if (i < testo.size() && testo[i] == '(') {
+                int livello = 0;
+                std::size_t fine = i;
+                do {
+                    livello += testo[fine] == '(' ? 1 : (testo[fine] == ')' ? -1 : 0);
+                    ++fine;
+                } while (fine < testo.size() && livello > 0);
+                argomento = inascii(testo.substr(i + 1, fine - i - 2));
+                i = fine;
+            } else if (inizia(testo, i, "\u0394")) {
+                argomento = "Delta";
+                i += std::strlen("\u0394");
+            } else {
+                while (i < testo.size() && testo[i] >= '0' && testo[i] <= '9') {
+                    argomento += testo[i++];
+                }
+            }
+            uscita += "sqrt(" + argomento + ")";
+            continue;
+        }
+        if (const Voce *v = voce(SEGNI, testo, i)) {
+            uscita += v->ascii;
+            i += std::strlen(v->utf8);
+            continue;
+        }
+        // A sign without an ASCII form: one ? for the whole character.
+        uscita += '?';
+        for (++i; i < testo.size() && (static_cast<unsigned char>(testo[i]) & 0xC0U) == 0x80U;
+             ++i) {
+        }
+    }
+    return uscita;
+}
+
+} // namespace scrittura

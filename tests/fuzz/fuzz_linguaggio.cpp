@@ -5,16 +5,24 @@
 //     the same tree, and is refused or reduced as before;
 //   - the reduced polynomial equals, at a few rational points, the value of
 //     the tree computed node by node with exact fractions (not through a
-//     polynomial).
+//     polynomial);
+//   - the solution set holds a rational point inside every stretch between
+//     its ends and the roots the solver found, and each rational root,
+//     exactly when the typed inequality, evaluated on the tree at that point,
+//     is true.
 #include "espressione.h"
 #include "linguaggio.h"
+#include "polinomiale.h"
+#include "reale.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -77,6 +85,90 @@ Razionale horner(const algebra::Polinomio &p, const Razionale &x) {
     return v;
 }
 
+// floor(x 2^k), exactly: q sqrt(r) 2^k is sign(q) sqrt(q^2 r 4^k).
+algebra::Intero sotto(const algebra::Reale &x, unsigned k) {
+    using algebra::Intero;
+    Intero radice = 0;
+    if (x.q != 0 && x.r != 0) {
+        const Intero quadrato = x.q * x.q * x.r << (2 * k);
+        radice = boost::multiprecision::sqrt(quadrato);
+        if (x.q < 0) {
+            // -floor(sqrt(n)) is the ceiling of -sqrt(n) unless n is a square.
+            radice = radice * radice == quadrato ? Intero(-radice) : Intero(-radice - 1);
+        }
+    }
+    const Intero numeratore = (x.p << k) + radice;
+    Intero quoziente = numeratore / x.d;
+    if (numeratore < 0 && quoziente * x.d != numeratore) {
+        quoziente -= 1;
+    }
+    return quoziente;
+}
+
+// A fraction strictly between x < y: the first m / 2^k above x that is
+// below y.
+Razionale tra(const algebra::Reale &x, const algebra::Reale &y) {
+    for (unsigned k = 0;; k += 8) {
+        verifica(k < 8192, "two ends too close to tell apart");
+        const Razionale m = algebra::frazione(sotto(x, k) + 1, algebra::Intero(1) << k);
+        if (algebra::confronta(algebra::razionale(m), y) < 0) {
+            return m;
+        }
+    }
+}
+
+bool nelinsieme(const std::vector<esatto::Intervallo> &insieme, const algebra::Reale &x) {
+    return std::any_of(insieme.begin(), insieme.end(), [&](const esatto::Intervallo &tratto) {
+        const int dopo = tratto.inizio.infinito ? 1 : algebra::confronta(x, tratto.inizio.valore);
+        const int prima = tratto.fine.infinito ? 1 : algebra::confronta(tratto.fine.valore, x);
+        return (dopo > 0 || (dopo == 0 && tratto.inizio.chiuso)) &&
+               (prima > 0 || (prima == 0 && tratto.fine.chiuso));
+    });
+}
+
+// The set against the typed inequality at the points that tell its stretches
+// apart: the ends of the set and the solver's roots, a point between each two
+// and beyond the first and the last.
+void verificainsieme(const Disequazione &d, const polinomiale::Risoluzione &r) {
+    std::vector<algebra::Reale> punti = r.grado <= 2 ? r.quadratica.radici : r.schema.radici;
+    for (const esatto::Intervallo &tratto : r.insieme) {
+        for (const esatto::Estremo *e : {&tratto.inizio, &tratto.fine}) {
+            if (!e->infinito) {
+                punti.push_back(e->valore);
+            }
+        }
+    }
+    std::sort(punti.begin(), punti.end(), [](const algebra::Reale &x, const algebra::Reale &y) {
+        return algebra::confronta(x, y) < 0;
+    });
+    punti.erase(std::unique(punti.begin(), punti.end(),
+                            [](const algebra::Reale &x, const algebra::Reale &y) {
+                                return algebra::confronta(x, y) == 0;
+                            }),
+                punti.end());
+    std::vector<Razionale> prove;
+    if (punti.empty()) {
+        prove = {Razionale(0), Razionale(-1000), Razionale(1000)};
+    } else {
+        prove.push_back(algebra::frazione(sotto(punti.front(), 0) - 1, 1));
+        prove.push_back(algebra::frazione(sotto(punti.back(), 0) + 1, 1));
+    }
+    for (std::size_t i = 0; i < punti.size(); ++i) {
+        if (algebra::erazionale(punti[i])) {
+            prove.push_back(algebra::frazione(punti[i].p, punti[i].d));
+        }
+        if (i + 1 < punti.size()) {
+            prove.push_back(tra(punti[i], punti[i + 1]));
+        }
+    }
+    for (const Razionale &x : prove) {
+        const Razionale differenza = valore(d.sinistra, x) - valore(d.destra, x);
+        const bool vera = algebra::soddisfa(differenza.sign(), d.verso);
+        verifica(vera == nelinsieme(r.insieme, algebra::razionale(x)),
+                 "the set and the typed inequality disagree at a point");
+    }
+}
+
 std::string esito(const linguaggio::Riduzione &r) {
     const auto *e = std::get_if<Errore>(&r);
     return e != nullptr ? e->messaggio : "";
@@ -113,6 +205,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                algebra::frazione(-7, 3)}) {
         verifica(horner(*p, x) == valore(d.sinistra, x) - valore(d.destra, x),
                  "the polynomial and the tree differ at a point");
+    }
+    const polinomiale::Risoluzione risoluzione = polinomiale::risolvipolinomio(*p, d.verso);
+    if (risoluzione.esito == polinomiale::Esito::risolta) {
+        verificainsieme(d, risoluzione);
+    } else {
+        verifica(risoluzione.grado >= 3, "a polynomial of degree 2 or less is refused");
     }
     return 0;
 }

@@ -87,8 +87,11 @@ class OutputGoesAway(unittest.TestCase):
                         stdin=subprocess.PIPE, stderr=errors, **options) as process:
                     if process.stdout:
                         process.stdout.close()  # before the program writes its answer
-                    process.stdin.write(ONE_CALCULATION)
-                    process.stdin.close()
+                    try:
+                        process.stdin.write(ONE_CALCULATION)
+                        process.stdin.close()
+                    except BrokenPipeError:
+                        pass  # it may end at its first write, before reading a byte
                     self.assertEqual(finish(process), 1)
                     assert_write_failure(self, read_back(errors), message)
 

@@ -134,12 +134,13 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
         }
     }
 
+    const auto celle = static_cast<std::size_t>(sinistra) + static_cast<std::size_t>(larghezza);
     if (n > 0) {
-        Riga riga(static_cast<std::size_t>(sinistra + larghezza), " ");
+        Riga riga(celle, " ");
         for (int i = 0; i < n; ++i) {
             if (duerighe && i == 1) {
                 righe.push_back(unisci(riga));
-                riga.assign(static_cast<std::size_t>(sinistra + larghezza), " ");
+                riga.assign(celle, " ");
             }
             metti(riga, sinistra + inizio[static_cast<std::size_t>(i)],
                   etichette[static_cast<std::size_t>(i)]);
@@ -154,7 +155,7 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
         return segno == esatto::POSITIVO ? "+" : segno == esatto::NEGATIVO ? z.meno : "0";
     };
     for (const RigaSegni &r : nominate) {
-        Riga segni(static_cast<std::size_t>(sinistra + larghezza), " ");
+        Riga segni(celle, " ");
         metti(segni, 0, r.etichetta);
         for (int k = 0; k <= n; ++k) {
             const int da = k == 0 ? 0 : posizione[static_cast<std::size_t>(k - 1)] + 1;
@@ -169,7 +170,7 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
         }
         righe.push_back(unisci(segni));
     }
-    Riga linea(static_cast<std::size_t>(sinistra + larghezza), " ");
+    Riga linea(celle, " ");
     for (int k = 0; k <= n; ++k) {
         const int da = k == 0 ? 0 : posizione[static_cast<std::size_t>(k - 1)] + 1;
         const int a = k == n ? asse : posizione[static_cast<std::size_t>(k)];

@@ -12,8 +12,6 @@
 
 namespace {
 
-using algebra::Reale;
-
 std::string relazione(algebra::Verso verso, bool unicode) {
     return algebra::testoverso(verso, unicode);
 }

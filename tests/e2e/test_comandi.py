@@ -97,8 +97,10 @@ class CommandLine(unittest.TestCase):
 
     def test_unicode_signs_in_and_out(self):
         done = run_with(["x\u2074 \u2212 5x\u00b2 + 4 \u2264 0"])
-        self.assertEqual(done.stdout.decode(),
-                         "S = [\u22122 ; \u22121] \u222a [1 ; 2]\n")
+        # Through a pipe the Windows program writes ASCII whatever the locale.
+        expected = ("S = [-2 ; -1] U [1 ; 2]\n" if WINDOWS
+                    else "S = [\u22122 ; \u22121] \u222a [1 ; 2]\n")
+        self.assertEqual(done.stdout.decode(), expected)
 
     def test_sheet_skips_blank_lines_and_comments(self):
         done = run_with(["-"], stdin=b"# verifica\n\nx > 1\n   \n#x < 0\n2x \xe2\x89\xa4 1\n",

@@ -214,7 +214,7 @@ class Console(unittest.TestCase):
             terminal.type(b"4")
             terminal.expect(W.QUESTION.strip(), timeout=WAIT)
             shown = [text for text, _ in rows(terminal.output, 80, 60)]
-            self.assertIn("\tx = (\u2212b \u00b1 \u221a\u0394) / 2a = (\u22121 \u00b1 \u221a5) / 2"
+            self.assertIn("\tx = (\u2212b \u00b1 \u221a\u0394)/(2a) = (\u22121 \u00b1 \u221a5)/2"
                           .expandtabs(), shown)
             line = next(row for row in shown if row.endswith(" x"))
             self.assertEqual(line.count("\u25cf"), 2)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -377,9 +378,10 @@ Scomposizione fattorizza(const Polinomio &p) {
             return s;
         }
         for (auto *trovati : {&lineari.trovati, &quadratici.trovati}) {
-            for (Polinomio &f : *trovati) {
-                fattori.push_back({std::move(f), esponente});
-            }
+            std::transform(trovati->begin(), trovati->end(), std::back_inserter(fattori),
+                           [esponente](Polinomio &f) {
+                               return Fattore{std::move(f), esponente};
+                           });
         }
         if (grado(quadratici.resto) > 0) {
             fattori.push_back({std::move(quadratici.resto), esponente});

@@ -14,7 +14,7 @@ struct Fattore {
     // Primitive: coprime integer coefficients, positive leading coefficient;
     // square-free and of degree at least 1.
     Polinomio polinomio;
-    unsigned esponente;
+    unsigned esponente = 1;
 };
 
 // p = costante * product of polinomio^esponente over the factors. No two

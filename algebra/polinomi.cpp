@@ -1,5 +1,7 @@
 #include "polinomi.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -104,9 +106,8 @@ std::vector<Intero> coefficientiinteri(const Polinomio &p) {
 Polinomio dainteri(const std::vector<Intero> &coefficienti) {
     std::vector<Razionale> razionali;
     razionali.reserve(coefficienti.size());
-    for (const Intero &c : coefficienti) {
-        razionali.emplace_back(c);
-    }
+    std::transform(coefficienti.begin(), coefficienti.end(), std::back_inserter(razionali),
+                   [](const Intero &c) { return Razionale(c); });
     return Polinomio(std::move(razionali));
 }
 

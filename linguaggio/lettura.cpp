@@ -132,7 +132,7 @@ Espressione esponente(Lettore &l) {
     if (!g.intero) {
         errore(g.colonna, "esponente non intero");
     }
-    Espressione base = numero(g);
+    Espressione primo = numero(g);
     avanza(l);
     if (e(l, Voce::ALLA)) {
         const std::size_t colonna = l.corrente.colonna;
@@ -140,15 +140,15 @@ Espressione esponente(Lettore &l) {
         avanza(l);
         Espressione sopra = esponente(l);
         esci(l);
-        return potenza(std::move(base), std::move(sopra), colonna);
+        return potenza(std::move(primo), std::move(sopra), colonna);
     }
     if (e(l, Voce::APICE)) {
         Espressione sopra = numero(l.corrente);
-        Espressione n = potenza(std::move(base), std::move(sopra), l.corrente.colonna);
+        Espressione n = potenza(std::move(primo), std::move(sopra), l.corrente.colonna);
         avanza(l);
         return n;
     }
-    return base;
+    return primo;
 }
 
 char chiusura(char apertura) {

@@ -203,9 +203,11 @@ std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne
 
 std::vector<std::string> disegno(const polinomiale::Schema &schema, int colonne, bool unicode) {
     std::vector<RigaSegni> righe;
-    for (const polinomiale::RigaSchema &r : schema.righe) {
-        righe.push_back({testofattore(r.fattore, unicode, false), r.segni});
-    }
+    righe.reserve(schema.righe.size() + 1);
+    std::transform(schema.righe.begin(), schema.righe.end(), std::back_inserter(righe),
+                   [unicode](const polinomiale::RigaSchema &r) {
+                       return RigaSegni{testofattore(r.fattore, unicode, false), r.segni};
+                   });
     righe.push_back({"prodotto", schema.prodotto});
     return disegno(schema.radici, righe, schema.insieme, colonne, unicode);
 }

@@ -8,7 +8,9 @@
 #include "testiesatti.h"
 #include "testopolinomio.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -71,9 +73,9 @@ void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unic
                         " e' negativo: cambia il segno del prodotto");
     }
     righe.push_back("Si studia il segno di ogni fattore:");
-    for (const polinomiale::RigaSchema &riga : r.schema.righe) {
-        righe.push_back(dovepositivo(riga, unicode));
-    }
+    std::transform(
+        r.schema.righe.begin(), r.schema.righe.end(), std::back_inserter(righe),
+        [unicode](const polinomiale::RigaSchema &riga) { return dovepositivo(riga, unicode); });
     righe.emplace_back();
     const std::vector<std::string> figura = disegno(r.schema, colonne, unicode);
     righe.insert(righe.end(), figura.begin(), figura.end());

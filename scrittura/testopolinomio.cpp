@@ -3,7 +3,9 @@
 #include "numeri.h"
 #include "polinomi.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -31,11 +33,8 @@ std::string modulo(const algebra::Razionale &c) {
 }
 
 int termini(const algebra::Polinomio &p) {
-    int n = 0;
-    for (const algebra::Razionale &c : p.data()) {
-        n += c != 0 ? 1 : 0;
-    }
-    return n;
+    return static_cast<int>(std::count_if(p.data().begin(), p.data().end(),
+                                          [](const algebra::Razionale &c) { return c != 0; }));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "decimale.h"
 #include "polinomi.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace polinomiale {
@@ -123,12 +125,13 @@ Risoluzione risolvipolinomio(const Polinomio &polinomio, algebra::Verso verso) {
         return r;
     }
     r.fattorizzazione = std::move(scomposizione.fattorizzazione);
-    for (const algebra::Fattore &fattore : r.fattorizzazione.fattori) {
-        if (algebra::nonscomposto(fattore)) {
-            r.esito = Esito::nonscomposto;
-            r.nonscomposto = fattore;
-            return r;
-        }
+    const auto rotto =
+        std::find_if(r.fattorizzazione.fattori.begin(), r.fattorizzazione.fattori.end(),
+                     [](const algebra::Fattore &f) { return algebra::nonscomposto(f); });
+    if (rotto != r.fattorizzazione.fattori.end()) {
+        r.esito = Esito::nonscomposto;
+        r.nonscomposto = *rotto;
+        return r;
     }
     r.schema = schema(r.fattorizzazione, verso);
     r.insieme = r.schema.insieme;

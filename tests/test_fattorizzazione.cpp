@@ -33,8 +33,8 @@ Razionale raz(const std::string &testo) {
 // The polynomial with these coefficients, of x^0 first.
 Polinomio pol(const std::vector<std::string> &coefficienti) {
     std::vector<Razionale> c;
-    for (const std::string &testo : coefficienti) {
-        c.push_back(raz(testo));
+    for (const std::string &coefficiente : coefficienti) {
+        c.push_back(raz(coefficiente));
     }
     return Polinomio(std::move(c));
 }

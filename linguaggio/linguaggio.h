@@ -23,19 +23,8 @@
 // - Spaces and tabs may stand between any two tokens.
 #pragma once
 
-// GCC 12 warns, wrongly, that boost::rational::normalize() (Boost 1.74,
-// under every cpp_rational) may read an uninitialised zero once inlined with
-// optimisation. The warning is placed in Boost's header, so it is silenced
-// for the headers included here only.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
 #include "numeri.h"
 #include "polinomio.h"
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 #include "verso.h"
 
 #include <cstddef>

@@ -101,8 +101,8 @@ std::string testoseicifre(const Seicifre &x) {
         } else if (n <= e + 1) {
             testo += cifre + std::string(static_cast<std::size_t>(e + 1 - n), '0');
         } else {
-            testo += cifre.substr(0, static_cast<std::size_t>(e + 1)) + "." +
-                     cifre.substr(static_cast<std::size_t>(e + 1));
+            const std::size_t intere = static_cast<std::size_t>(e) + 1;
+            testo += cifre.substr(0, intere) + "." + cifre.substr(intere);
         }
         return testo;
     }

@@ -83,7 +83,7 @@ std::string trinomio(const Decimale &a, const Decimale &b, const Decimale &c) {
 
 // k√r (√r for k = 1, k alone for r = 1).
 std::string radicale(const Intero &k, const Intero &r) {
-    if (r == 1 || r == 0) {
+    if (r <= 1) {
         return k.str();
     }
     return (k == 1 ? "" : k.str()) + "\u221A" + r.str();
@@ -135,7 +135,7 @@ std::string catena(const std::vector<std::string> &passi) {
 
 // (B ± S)/A, without the 0 and the /1.
 std::string piumeno(const std::string &b, const std::string &s, const std::string &a) {
-    const std::string numeratore = b == "0" ? PIUMENO + s : b + " " + PIUMENO + " " + s;
+    std::string numeratore = b == "0" ? PIUMENO + s : b + " " + PIUMENO + " " + s;
     if (a == "1") {
         return numeratore;
     }
@@ -203,12 +203,22 @@ void dueradici(const esatto::Soluzione &s, std::vector<std::string> &righe) {
     const bool interi = s.b.scala == 0 && s.a.scala == 0 && rd.d == 1;
     const std::string radice = intero(rd.p);
     for (int i = 0; i < 2; ++i) {
-        const std::string numeratore =
-            menob == "0" ? (i == 0 ? MENO : "") + radice
-                         : menob + (i == 0 ? std::string(" ") + MENO + " " : " + ") + radice;
         const bool somma = menob != "0";
-        std::vector<std::string> sviluppo{
-            duea == "1" ? numeratore : (somma ? "(" + numeratore + ")" : numeratore) + "/" + duea};
+        std::string numeratore = somma ? menob : "";
+        if (somma) {
+            numeratore += i == 0 ? " " : " + ";
+        }
+        if (i == 0) {
+            numeratore += MENO;
+            numeratore += somma ? " " : "";
+        }
+        numeratore += radice;
+        std::string fratto = somma ? "(" : "";
+        fratto += numeratore;
+        fratto += somma ? ")" : "";
+        fratto += "/";
+        fratto += duea;
+        std::vector<std::string> sviluppo{duea == "1" ? numeratore : fratto};
         if (interi) {
             const Intero totale = -s.b.cifre + (i == 0 ? -rd.p : rd.p);
             sviluppo.push_back(frazione(intero(totale), 2 * s.a.cifre, false));

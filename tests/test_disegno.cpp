@@ -61,9 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {"             −2    1    3", "x + 2      −  0 +  │ +  │ +",
                    "x − 1      −  │ −  0 +  │ +", "x − 3      −  │ −  │ −  0 +",
-                   "prodotto   −  0 +  0 −  0 +",
-                   "          ────●════●"
-                   "────●════ x"}},
+                   "prodotto   −  0 +  0 −  0 +", "          ────●════●────●════ x"}},
         ChartCase{"three_factors_ascii_80",
                   TRE,
                   71,
@@ -96,9 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {"               −2     1", "x + 2       −   0  +  │  +",
                    "(x − 1)²    +   │  +  0  +", "x² + 1      +   │  +  │  +",
-                   "prodotto    −   0  +  0  +",
-                   "          ══════○─────○"
-                   "────── x"}},
+                   "prodotto    −   0  +  0  +", "          ══════○─────○────── x"}},
         // Roots too long for the line named x1, x2, x3.
         ChartCase{"long_roots_named_80",
                   "(x^2 - 1234567890123x - 1)(x - 1) > 0",

@@ -33,6 +33,7 @@ Razionale raz(const std::string &testo) {
 // The polynomial with these coefficients, of x^0 first.
 Polinomio pol(const std::vector<std::string> &coefficienti) {
     std::vector<Razionale> c;
+    c.reserve(coefficienti.size());
     for (const std::string &coefficiente : coefficienti) {
         c.push_back(raz(coefficiente));
     }

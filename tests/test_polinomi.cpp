@@ -19,6 +19,7 @@ using algebra::Razionale;
 // a fraction "n/d".
 Polinomio pol(const std::vector<std::string> &coefficienti) {
     std::vector<Razionale> c;
+    c.reserve(coefficienti.size());
     for (const std::string &testo : coefficienti) {
         const auto barra = testo.find('/');
         Razionale r{Intero(testo.substr(0, barra))};

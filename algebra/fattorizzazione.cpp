@@ -377,10 +377,12 @@ Scomposizione fattorizza(const Polinomio &p) {
             s.esito = esito(quadratici.esito);
             return s;
         }
+        // A lambda may not capture a structured binding in C++17: a copy.
+        const unsigned volte = esponente;
         for (auto *trovati : {&lineari.trovati, &quadratici.trovati}) {
             std::transform(trovati->begin(), trovati->end(), std::back_inserter(fattori),
-                           [esponente](Polinomio &f) {
-                               return Fattore{std::move(f), esponente};
+                           [volte](Polinomio &f) {
+                               return Fattore{std::move(f), volte};
                            });
         }
         if (grado(quadratici.resto) > 0) {

@@ -319,6 +319,9 @@ TEST_P(Working, GoesFromTheEquationToTheExactSet) {
     }
 }
 
+// The expected lines are longer than a source line: clang-format splits them
+// into adjacent literals, which are one string each, not missing commas.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 INSTANTIATE_TEST_SUITE_P(
     Exercises, Working,
     testing::Values(
@@ -498,6 +501,7 @@ INSTANTIATE_TEST_SUITE_P(
              "vale 0 in x\u2081.",
              "Quindi 0.6x\u00B2 \u2212 1.2x + 0.6 > 0 per x \u2260 1."}}),
     [](const testing::TestParamInfo<WorkingCase> &info) { return std::string(info.param.name); });
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 TEST(Working, ShowsTheDotsOnlyOnTheLine) {
     for (const int verso : {1, 2, 3, 4}) {

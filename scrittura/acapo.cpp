@@ -1,5 +1,7 @@
 #include "acapo.h"
 
+#include "inascii.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -71,6 +73,16 @@ std::vector<std::string> acapo(const std::string &riga, int colonne) {
     }
     if (righe.empty()) {
         righe.emplace_back();
+    }
+    return righe;
+}
+
+std::vector<std::string> impagina(const std::vector<std::string> &testo, int colonne,
+                                  bool unicode) {
+    std::vector<std::string> righe;
+    for (const std::string &riga : testo) {
+        const std::vector<std::string> pezzi = acapo(unicode ? riga : inascii(riga), colonne);
+        righe.insert(righe.end(), pezzi.begin(), pezzi.end());
     }
     return righe;
 }

@@ -13,4 +13,8 @@ namespace scrittura {
 // line.
 std::vector<std::string> acapo(const std::string &riga, int colonne);
 
+// The lines of a text written in UTF-8, each wrapped by `acapo`; in plain
+// ASCII (see inascii) without `unicode`.
+std::vector<std::string> impagina(const std::vector<std::string> &testo, int colonne, bool unicode);
+
 } // namespace scrittura

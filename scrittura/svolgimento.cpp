@@ -2,7 +2,6 @@
 
 #include "acapo.h"
 #include "disegno.h"
-#include "inascii.h"
 #include "seicifre.h"
 #include "teorianumeri.h"
 #include "testiesatti.h"
@@ -355,13 +354,11 @@ std::vector<std::string> svolgimento(const esatto::Soluzione &soluzione, int col
     } else {
         gradozero(soluzione, testo);
     }
-    std::vector<std::string> righe;
-    for (const std::string &riga : testo) {
-        const std::vector<std::string> pezzi =
-            scrittura::acapo(unicode ? riga : scrittura::inascii(riga), colonne);
-        righe.insert(righe.end(), pezzi.begin(), pezzi.end());
-    }
-    righe.emplace_back();
+    // After a multiplication by -1 the signs drawn are the new trinomial's,
+    // not those of the one typed: the picture says whose they are.
+    testo.emplace_back();
+    testo.push_back("Segno di " + trinomio(soluzione.a, soluzione.b, soluzione.c) + ":");
+    std::vector<std::string> righe = scrittura::impagina(testo, colonne, unicode);
     const std::vector<std::string> figura = disegno(soluzione, colonne, unicode);
     righe.insert(righe.end(), figura.begin(), figura.end());
     righe.emplace_back();

@@ -1,5 +1,6 @@
 #include "svolgimentotipato.h"
 
+#include "acapo.h"
 #include "disegno.h"
 #include "espressione.h"
 #include "polinomi.h"
@@ -52,7 +53,7 @@ std::string dovepositivo(const polinomiale::RigaSchema &riga, bool unicode) {
     } else if (s.radici.size() == 1) {
         testo += "x > " + testoreale(s.radici[0], unicode);
     } else {
-        testo += "x < " + testoreale(s.radici[0], unicode) + " o x > " +
+        testo += "x < " + testoreale(s.radici[0], unicode) + " \u2228 x > " +
                  testoreale(s.radici[1], unicode);
     }
     if (s.grado == 2) {
@@ -66,17 +67,19 @@ std::string dovepositivo(const polinomiale::RigaSchema &riga, bool unicode) {
 void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unicode,
                        std::vector<std::string> &righe) {
     const algebra::Fattorizzazione &f = r.fattorizzazione;
-    righe.push_back("Si scompone in fattori:");
-    righe.push_back(testopolinomio(r.intero, unicode) + " = " + prodotto(f, unicode));
+    std::vector<std::string> testo{"Si scompone in fattori:", testopolinomio(r.intero, unicode) +
+                                                                  " = " + prodotto(f, unicode)};
     if (f.costante < 0) {
-        righe.push_back("Il fattore numerico " + numero(f.costante, unicode) +
-                        " e' negativo: cambia il segno del prodotto");
+        testo.push_back("Il fattore numerico " + numero(f.costante, unicode) +
+                        " \u00E8 negativo: cambia il segno del prodotto.");
     }
-    righe.push_back("Si studia il segno di ogni fattore:");
+    testo.emplace_back("Si studia il segno di ogni fattore:");
     std::transform(
-        r.schema.righe.begin(), r.schema.righe.end(), std::back_inserter(righe),
+        r.schema.righe.begin(), r.schema.righe.end(), std::back_inserter(testo),
         [unicode](const polinomiale::RigaSchema &riga) { return dovepositivo(riga, unicode); });
-    righe.emplace_back();
+    testo.emplace_back();
+    const std::vector<std::string> scritto = scrittura::impagina(testo, colonne, unicode);
+    righe.insert(righe.end(), scritto.begin(), scritto.end());
     const std::vector<std::string> figura = disegno(r.schema, colonne, unicode);
     righe.insert(righe.end(), figura.begin(), figura.end());
     righe.emplace_back();
@@ -88,16 +91,17 @@ void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unic
 std::vector<std::string> svolgimentotipato(const linguaggio::Disequazione &disequazione,
                                            const polinomiale::Risoluzione &r, int colonne,
                                            bool unicode) {
-    std::vector<std::string> righe{"Svolgimento",
+    std::vector<std::string> testo{"Svolgimento",
                                    scrittura::testodisequazione(disequazione, unicode)};
     const std::string verso = " " + relazione(r.verso, unicode) + " 0";
-    righe.push_back("Si porta tutto al primo membro e si riduce:");
-    righe.push_back(testopolinomio(r.polinomio, unicode) + verso);
+    testo.emplace_back("Si porta tutto al primo membro e si riduce:");
+    testo.push_back(testopolinomio(r.polinomio, unicode) + verso);
     if (r.denominatore != 1) {
-        righe.push_back("Si moltiplica per " + r.denominatore.str() +
+        testo.push_back("Si moltiplica per " + r.denominatore.str() +
                         ", il denominatore comune (positivo: il verso resta):");
-        righe.push_back(testopolinomio(r.intero, unicode) + verso);
+        testo.push_back(testopolinomio(r.intero, unicode) + verso);
     }
+    std::vector<std::string> righe = scrittura::impagina(testo, colonne, unicode);
     if (r.grado <= 2) {
         // The quadratic's own working, without its heading.
         const std::vector<std::string> lavoro = svolgimento(r.quadratica, colonne, unicode);

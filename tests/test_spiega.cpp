@@ -281,6 +281,8 @@ struct WorkingCase {
     int verso;
     Avviso avviso;
     Lines text; // the lines between the heading and the picture, in UTF-8
+    // The polynomial whose signs the picture shows, in UTF-8.
+    const char *signs;
 };
 
 void PrintTo(const WorkingCase &value, std::ostream *out) {
@@ -300,7 +302,7 @@ TEST_P(Working, GoesFromTheEquationToTheExactSet) {
         SCOPED_TRACE(unicode ? "UTF-8" : "ASCII");
         const Lines lines = svolgimento(soluzione, WIDE, unicode, p.avviso);
         const Lines picture = disegno(soluzione, WIDE, unicode);
-        ASSERT_EQ(lines.size(), p.text.size() + picture.size() + 4);
+        ASSERT_EQ(lines.size(), p.text.size() + picture.size() + 5);
         EXPECT_EQ(lines.front(), "Svolgimento");
         Lines text = p.text;
         if (!unicode) {
@@ -313,7 +315,9 @@ TEST_P(Working, GoesFromTheEquationToTheExactSet) {
         // Then the picture between blank lines, and the set as the last line.
         auto at = lines.begin() + 1 + static_cast<long>(text.size());
         EXPECT_EQ(*at, "");
-        EXPECT_EQ(Lines(at + 1, at + 1 + static_cast<long>(picture.size())), picture);
+        const std::string caption = "Segno di " + std::string(p.signs) + ":";
+        EXPECT_EQ(at[1], unicode ? caption : scrittura::inascii(caption));
+        EXPECT_EQ(Lines(at + 2, at + 2 + static_cast<long>(picture.size())), picture);
         EXPECT_EQ(lines[lines.size() - 2], "");
         EXPECT_EQ(lines.back(), testoinsieme(soluzione.insieme, unicode));
     }
@@ -340,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
              "x\u2082 = (\u22123 + 7)/4 = 4/4 = 1",
              "a > 0 e \u0394 > 0: il trinomio ha il segno di a, positivo, per x < x\u2081 e per x "
              "> x\u2082; \u00E8 negativo per x\u2081 < x < x\u2082.",
-             "Quindi 2x\u00B2 + 3x \u2212 5 > 0 per x < \u22125/2 \u2228 x > 1."}},
+             "Quindi 2x\u00B2 + 3x \u2212 5 > 0 per x < \u22125/2 \u2228 x > 1."},
+            "2x\u00B2 + 3x \u2212 5"},
         WorkingCase{"radicand_reduced",
                     "8",
                     "-6",
@@ -358,7 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "a > 0 e \u0394 > 0: il trinomio ha il segno di a, positivo, per x < x\u2081 "
                      "e per x > x\u2082; \u00E8 negativo per x\u2081 < x < x\u2082.",
                      "Quindi 8x\u00B2 \u2212 6x \u2212 11 < 0 per (3 \u2212 \u221A97)/8 < x < (3 + "
-                     "\u221A97)/8."}},
+                     "\u221A97)/8."},
+                    "8x\u00B2 \u2212 6x \u2212 11"},
         WorkingCase{"repeated_root_of_tenths",
                     "0.1",
                     "0.2",
@@ -371,7 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "\u0394 = 0: x\u2081 = x\u2082 = \u2212b/(2a) = \u22120.2/0.2 = \u22121",
                      "a > 0 e \u0394 = 0: il trinomio ha il segno di a, positivo, per x \u2260 "
                      "x\u2081, e vale 0 in x\u2081.",
-                     "Quindi 0.1x\u00B2 + 0.2x + 0.1 > 0 per x \u2260 \u22121."}},
+                     "Quindi 0.1x\u00B2 + 0.2x + 0.1 > 0 per x \u2260 \u22121."},
+                    "0.1x\u00B2 + 0.2x + 0.1"},
         WorkingCase{
             "no_real_root",
             "1",
@@ -383,7 +390,8 @@ INSTANTIATE_TEST_SUITE_P(
              "\u0394 = b\u00B2 \u2212 4ac = 2\u00B2 \u2212 4\u00B71\u00B73 = 4 \u2212 12 = \u22128",
              "\u0394 < 0: l'equazione associata non ha radici reali.",
              "a > 0 e \u0394 < 0: il trinomio ha sempre il segno di a, \u00E8 positivo per ogni x.",
-             "Quindi x\u00B2 + 2x + 3 < 0 per nessun x reale."}},
+             "Quindi x\u00B2 + 2x + 3 < 0 per nessun x reale."},
+            "x\u00B2 + 2x + 3"},
         WorkingCase{
             "negative_a_two_roots",
             "-1",
@@ -403,7 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
              "a > 0 e \u0394 > 0: il trinomio ha il segno di a, positivo, per x < x\u2081 e per x "
              "> x\u2082; \u00E8 negativo per x\u2081 < x < x\u2082.",
              "Quindi x\u00B2 \u2212 5x + 0.5 \u2264 0 per (5 \u2212 \u221A23)/2 \u2264 x \u2264 (5 "
-             "+ \u221A23)/2."}},
+             "+ \u221A23)/2."},
+            "x\u00B2 \u2212 5x + 0.5"},
         WorkingCase{"negative_a_repeated_root",
                     "-4",
                     "12",
@@ -418,7 +427,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "\u0394 = 0: x\u2081 = x\u2082 = \u2212b/(2a) = 12/8 = 3/2 = 1.5",
                      "a > 0 e \u0394 = 0: il trinomio ha il segno di a, positivo, per x \u2260 "
                      "x\u2081, e vale 0 in x\u2081.",
-                     "Quindi 4x\u00B2 \u2212 12x + 9 > 0 per x \u2260 3/2."}},
+                     "Quindi 4x\u00B2 \u2212 12x + 9 > 0 per x \u2260 3/2."},
+                    "4x\u00B2 \u2212 12x + 9"},
         WorkingCase{
             "negative_a_no_real_root",
             "-1",
@@ -432,7 +442,8 @@ INSTANTIATE_TEST_SUITE_P(
              "\u0394 = b\u00B2 \u2212 4ac = 0\u00B2 \u2212 4\u00B71\u00B71 = 0 \u2212 4 = \u22124",
              "\u0394 < 0: l'equazione associata non ha radici reali.",
              "a > 0 e \u0394 < 0: il trinomio ha sempre il segno di a, \u00E8 positivo per ogni x.",
-             "Quindi x\u00B2 + 1 \u2265 0 per ogni x reale."}},
+             "Quindi x\u00B2 + 1 \u2265 0 per ogni x reale."},
+            "x\u00B2 + 1"},
         WorkingCase{
             "root_of_a_decimal",
             "1",
@@ -449,7 +460,8 @@ INSTANTIATE_TEST_SUITE_P(
              "x\u2082 = \u221A21/10 \u2248 0.458258",
              "a > 0 e \u0394 > 0: il trinomio ha il segno di a, positivo, per x < x\u2081 e per x "
              "> x\u2082; \u00E8 negativo per x\u2081 < x < x\u2082.",
-             "Quindi x\u00B2 \u2212 0.21 > 0 per x < \u2212\u221A21/10 \u2228 x > \u221A21/10."}},
+             "Quindi x\u00B2 \u2212 0.21 > 0 per x < \u2212\u221A21/10 \u2228 x > \u221A21/10."},
+            "x\u00B2 \u2212 0.21"},
         WorkingCase{
             "first_degree_dividing_by_a_negative",
             "0",
@@ -461,7 +473,8 @@ INSTANTIATE_TEST_SUITE_P(
              "\u22123x \u2212 5 \u2265 0", "\u22123x \u2265 5",
              "x \u2264 \u22125/3 \u2248 \u22121.66667   (dividendo per \u22123 < 0 il verso "
              "cambia)",
-             "Quindi \u22123x \u2212 5 \u2265 0 per x \u2264 \u22125/3."}},
+             "Quindi \u22123x \u2212 5 \u2265 0 per x \u2264 \u22125/3."},
+            "\u22123x \u2212 5"},
         WorkingCase{
             "first_degree_halfway",
             "0",
@@ -472,7 +485,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"Con a = 0 manca il termine in x\u00B2: la disequazione \u00E8 di primo grado.",
              "200000x \u2212 888889 > 0", "200000x > 888889",
              "x > 888889/200000 \u2248 4.44445   (dividendo per 200000 > 0 il verso resta)",
-             "Quindi 200000x \u2212 888889 > 0 per x > 888889/200000."}},
+             "Quindi 200000x \u2212 888889 > 0 per x > 888889/200000."},
+            "200000x \u2212 888889"},
         WorkingCase{"no_x_at_all",
                     "0",
                     "0",
@@ -481,7 +495,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NESSUNAVVISO,
                     {"Con a = 0 e b = 0 non resta la x: la disequazione \u00E8 \u22121 < 0, che "
                      "\u00E8 vera.",
-                     "Quindi la disequazione vale per ogni x reale."}},
+                     "Quindi la disequazione vale per ogni x reale."},
+                    "\u22121"},
         WorkingCase{
             "six_digits_differ",
             "-0.6",
@@ -499,7 +514,8 @@ INSTANTIATE_TEST_SUITE_P(
              "\u0394 = 0: x\u2081 = x\u2082 = \u2212b/(2a) = 1.2/1.2 = 1",
              "a > 0 e \u0394 = 0: il trinomio ha il segno di a, positivo, per x \u2260 x\u2081, e "
              "vale 0 in x\u2081.",
-             "Quindi 0.6x\u00B2 \u2212 1.2x + 0.6 > 0 per x \u2260 1."}}),
+             "Quindi 0.6x\u00B2 \u2212 1.2x + 0.6 > 0 per x \u2260 1."},
+            "0.6x\u00B2 \u2212 1.2x + 0.6"}),
     [](const testing::TestParamInfo<WorkingCase> &info) { return std::string(info.param.name); });
 // NOLINTEND(bugprone-suspicious-missing-comma)
 

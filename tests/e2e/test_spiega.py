@@ -30,6 +30,7 @@ WORKING_ASCII = (
     "\tper x > x2; e' negativo per x1 < x < x2.\n"
     "\tQuindi 2x^2 + 3x - 5 > 0 per x < -5/2 V x > 1.\n"
     "\n"
+    "\tSegno di 2x^2 + 3x - 5:\n"
     "\t                     -5/2                     1\n"
     "\t           +           0          -           0          +\n"
     "\t=======================o----------------------o====================== x\n"
@@ -47,6 +48,7 @@ WORKING_UTF8 = (
     "\tx > x\u2082; \u00e8 negativo per x\u2081 < x < x\u2082.\n"
     "\tQuindi 2x\u00b2 + 3x \u2212 5 > 0 per x < \u22125/2 \u2228 x > 1.\n"
     "\n"
+    "\tSegno di 2x\u00b2 + 3x \u2212 5:\n"
     "\t                     \u22125/2                     1\n"
     "\t           +           0          \u2212           0          +\n"
     "\t" + "\u2550" * 23 + "\u25cb" + "\u2500" * 22 + "\u25cb" + "\u2550" * 22 + " x\n"
@@ -120,6 +122,7 @@ class WholeScreen(PipeRun):
                    b"\tx > 5/3 ~ 1.66667   (dividendo per 3 > 0 il verso resta)\n"
                    b"\tQuindi 3x - 5 > 0 per x > 5/3.\n"
                    b"\n"
+                   b"\tSegno di 3x - 5:\n"
                    b"\t                                 5/3\n"
                    b"\t                -                 0                +\n"
                    b"\t----------------------------------o================================== x\n"
@@ -223,10 +226,12 @@ class InATerminal(unittest.TestCase):
             with self.subTest(columns=columns):
                 _, working = self.working(columns, (b"1", b"1", b"-1"), b"4")
                 lines = [line.expandtabs() for line in working.split("\r\n")[1:]]
-                # The picture, between blank lines; the lines of text around
-                # it may wrap.
+                # The picture, named by its trinomial, between blank lines;
+                # the lines of text around it may wrap.
                 start = lines.index("")
-                picture = lines[start + 1:lines.index("", start + 1)]
+                block = lines[start + 1:lines.index("", start + 1)]
+                self.assertEqual(block[0].strip(), "Segno di x\u00b2 + x \u2212 1:")
+                picture = block[1:]
                 self.assertTrue(picture[-1].endswith(" x"))
                 # The line reaches the last column but one.
                 self.assertEqual(len(picture[-1]), columns - 1)

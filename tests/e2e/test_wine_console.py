@@ -216,6 +216,7 @@ class Console(unittest.TestCase):
             shown = [text for text, _ in rows(terminal.output, 80, 60)]
             self.assertIn("\tx = (\u2212b \u00b1 \u221a\u0394)/(2a) = (\u22121 \u00b1 \u221a5)/2"
                           .expandtabs(), shown)
+            self.assertIn("\tSegno di x\u00b2 + x \u2212 1:".expandtabs(), shown)
             line = next(row for row in shown if row.endswith(" x"))
             self.assertEqual(line.count("\u25cf"), 2)
             self.assertIn("\tS = [(\u22121\u2212\u221a5)/2 ; (\u22121+\u221a5)/2]".expandtabs(), shown)

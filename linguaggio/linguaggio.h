@@ -86,8 +86,19 @@ struct Errore {
     std::string messaggio;
 };
 
+// A fraction of two polynomials, in lowest terms, its denominator monic (1
+// for a polynomial), and the typed divisors that hold the unknown, each
+// reduced to the polynomial whose zeros make it 0: the values where the
+// typed text has no meaning, also those whose factor cancels.
+struct Fratta {
+    algebra::Polinomio numeratore;
+    algebra::Polinomio denominatore;
+    std::vector<algebra::Polinomio> divisori;
+};
+
 using Lettura = std::variant<Disequazione, Errore>;
 using Riduzione = std::variant<algebra::Polinomio, Errore>;
+using RiduzioneFratta = std::variant<Fratta, Errore>;
 
 // The inequality written in `testo` (UTF-8, one line).
 Lettura leggidisequazione(std::string_view testo);
@@ -98,6 +109,11 @@ Riduzione riduci(const Espressione &espressione);
 
 // sinistra − destra: the inequality is that polynomial `verso` 0.
 Riduzione riduci(const Disequazione &disequazione);
+
+// sinistra − destra as one fraction: the inequality is that fraction
+// `verso` 0. Refused: a division by zero (also by an expression that is 0 for
+// every x), a degree or a number beyond the limits.
+RiduzioneFratta riducifratta(const Disequazione &disequazione);
 
 // Two trees that differ at most in their columns (the same text but for
 // spaces and the spelling of operators).

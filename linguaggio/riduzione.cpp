@@ -1,10 +1,12 @@
 // From the syntax tree to the exact polynomial.
 //
-// Each node reduces to a fraction of two polynomials, so that the unknown in
-// a denominator can be taken in one place; for now a denominator must be a
-// constant, and it is divided out at once, so that every fraction here has
-// denominator 1 once reduced.
+// Each node reduces to a fraction of two polynomials. For a polynomial
+// inequality a denominator must be a constant, and it is divided out at
+// once; for a fraction every divisor with the unknown is kept, for the
+// conditions of existence, and each fraction is kept in lowest terms, its
+// denominator monic.
 #include "lessico.h"
+#include "polinomi.h"
 
 #include <string>
 #include <utility>
@@ -51,62 +53,78 @@ Frazione intera(Polinomio p) {
     return {std::move(p), Polinomio(std::vector<Razionale>{Razionale(1)})};
 }
 
-// A constant denominator divided out; the unknown in one refused.
-Frazione semplifica(Frazione f, std::size_t colonna) {
+// Where the divisors with the unknown go; nullptr while reducing a
+// polynomial, which refuses them.
+using Divisori = std::vector<Polinomio> *;
+
+// A constant denominator divided out; the unknown in one refused, or kept
+// in lowest terms.
+Frazione semplifica(Frazione f, std::size_t colonna, Divisori divisori) {
     if (f.denominatore.size() != 1) {
-        errore(colonna, "l'incognita al denominatore: le disequazioni fratte non sono ancora "
-                        "risolte");
+        if (divisori == nullptr) {
+            errore(colonna, "l'incognita al denominatore");
+        }
+        const Polinomio comune = algebra::mcd(f.numeratore, f.denominatore);
+        if (algebra::grado(comune) > 0) {
+            f.numeratore = algebra::dividi(f.numeratore, comune).quoziente;
+            f.denominatore = algebra::dividi(f.denominatore, comune).quoziente;
+        }
     }
-    const Razionale d = f.denominatore[0];
+    const Razionale d = f.denominatore[f.denominatore.size() - 1];
     if (d != 1) {
-        f.numeratore *= algebra::frazione(boost::multiprecision::denominator(d),
-                                          boost::multiprecision::numerator(d));
-        f.denominatore = Polinomio(std::vector<Razionale>{Razionale(1)});
+        const Razionale inverso = algebra::frazione(boost::multiprecision::denominator(d),
+                                                    boost::multiprecision::numerator(d));
+        f.numeratore *= inverso;
+        f.denominatore *= inverso;
     }
     controlla(f.numeratore, colonna);
+    controlla(f.denominatore, colonna);
     return f;
 }
 
-Frazione riduzione(const Espressione &e) {
+Frazione riduzione(const Espressione &e, Divisori divisori) {
     switch (e.tipo) {
     case Tipo::NUMERO:
         return intera(Polinomio(std::vector<Razionale>{e.valore}));
     case Tipo::INCOGNITA:
         return intera(Polinomio(std::vector<Razionale>{Razionale(0), Razionale(1)}));
     case Tipo::PARENTESI:
-        return riduzione(e.figli[0]);
+        return riduzione(e.figli[0], divisori);
     case Tipo::OPPOSTO: {
-        Frazione f = riduzione(e.figli[0]);
+        Frazione f = riduzione(e.figli[0], divisori);
         f.numeratore = -f.numeratore;
         return f;
     }
     case Tipo::SOMMA:
     case Tipo::DIFFERENZA: {
-        const Frazione a = riduzione(e.figli[0]);
-        const Frazione b = riduzione(e.figli[1]);
+        const Frazione a = riduzione(e.figli[0], divisori);
+        const Frazione b = riduzione(e.figli[1], divisori);
         const Polinomio sinistro = a.numeratore * b.denominatore;
         const Polinomio destro = b.numeratore * a.denominatore;
         return semplifica({e.tipo == Tipo::SOMMA ? sinistro + destro : sinistro - destro,
                            a.denominatore * b.denominatore},
-                          e.colonna);
+                          e.colonna, divisori);
     }
     case Tipo::PRODOTTO: {
-        const Frazione a = riduzione(e.figli[0]);
-        const Frazione b = riduzione(e.figli[1]);
-        return semplifica({a.numeratore * b.numeratore, a.denominatore * b.denominatore},
-                          e.colonna);
+        const Frazione a = riduzione(e.figli[0], divisori);
+        const Frazione b = riduzione(e.figli[1], divisori);
+        return semplifica({a.numeratore * b.numeratore, a.denominatore * b.denominatore}, e.colonna,
+                          divisori);
     }
     case Tipo::QUOZIENTE: {
-        const Frazione a = riduzione(e.figli[0]);
-        const Frazione b = riduzione(e.figli[1]);
+        const Frazione a = riduzione(e.figli[0], divisori);
+        const Frazione b = riduzione(e.figli[1], divisori);
         if (b.numeratore.size() == 0) {
             errore(e.figli[1].colonna, "divisione per zero");
         }
+        if (divisori != nullptr && b.numeratore.size() > 1) {
+            divisori->push_back(b.numeratore);
+        }
         return semplifica({a.numeratore * b.denominatore, a.denominatore * b.numeratore},
-                          e.figli[1].colonna);
+                          e.figli[1].colonna, divisori);
     }
     case Tipo::POTENZA: {
-        const Frazione b = riduzione(e.figli[0]);
+        const Frazione b = riduzione(e.figli[0], divisori);
         if (e.esponente == 0 && b.numeratore.size() == 0) {
             errore(e.colonna, "0 elevato a 0 non ha valore");
         }
@@ -117,7 +135,7 @@ Frazione riduzione(const Espressione &e) {
         Frazione f = intera(Polinomio(std::vector<Razionale>{Razionale(1)}));
         for (unsigned i = 0; i < e.esponente; ++i) {
             f = semplifica({f.numeratore * b.numeratore, f.denominatore * b.denominatore},
-                           e.colonna);
+                           e.colonna, divisori);
         }
         return f;
     }
@@ -129,7 +147,7 @@ Frazione riduzione(const Espressione &e) {
 
 Riduzione riduci(const Espressione &espressione) {
     try {
-        return riduzione(espressione).numeratore;
+        return riduzione(espressione, nullptr).numeratore;
     } catch (const Fallimento &f) {
         return f.errore;
     }
@@ -137,8 +155,28 @@ Riduzione riduci(const Espressione &espressione) {
 
 Riduzione riduci(const Disequazione &disequazione) {
     try {
-        const Polinomio sinistra = riduzione(disequazione.sinistra).numeratore;
-        return sinistra - riduzione(disequazione.destra).numeratore;
+        const Polinomio sinistra = riduzione(disequazione.sinistra, nullptr).numeratore;
+        return sinistra - riduzione(disequazione.destra, nullptr).numeratore;
+    } catch (const Fallimento &f) {
+        return f.errore;
+    }
+}
+
+RiduzioneFratta riducifratta(const Disequazione &disequazione) {
+    try {
+        Fratta fratta;
+        const Frazione sinistra = riduzione(disequazione.sinistra, &fratta.divisori);
+        const Frazione destra = riduzione(disequazione.destra, &fratta.divisori);
+        // Over the least common denominator: (a/b − c/d) with b and d monic.
+        const Polinomio comune = algebra::mcd(sinistra.denominatore, destra.denominatore);
+        const Polinomio b = algebra::dividi(sinistra.denominatore, comune).quoziente;
+        const Polinomio d = algebra::dividi(destra.denominatore, comune).quoziente;
+        const Frazione differenza =
+            semplifica({sinistra.numeratore * d - destra.numeratore * b, sinistra.denominatore * d},
+                       disequazione.destra.colonna, &fratta.divisori);
+        fratta.numeratore = differenza.numeratore;
+        fratta.denominatore = differenza.denominatore;
+        return fratta;
     } catch (const Fallimento &f) {
         return f.errore;
     }

@@ -1,9 +1,11 @@
 #include "comandi.h"
 
 #include "console.h"
+#include "fratta.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
 #include "rifiuto.h"
+#include "svolgimentofratta.h"
 #include "svolgimentotipato.h"
 #include "testiesatti.h"
 
@@ -35,6 +37,26 @@ void rifiuta(std::string_view testo, const linguaggio::Errore *errore, const std
     std::cerr.flush();
 }
 
+// The working after a tab, and the last column left free, as the main
+// loop's working.
+constexpr int TAB = 8;
+
+void scrivisvolgimento(const std::vector<std::string> &righe) {
+    std::cout << '\n';
+    for (const std::string &riga : righe) {
+        if (!riga.empty()) {
+            std::cout << '\t';
+            consolewritetext(riga);
+        }
+        std::cout << '\n';
+    }
+}
+
+void scriviinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode) {
+    consolewritetext(testoinsieme(insieme, unicode));
+    std::cout << '\n';
+}
+
 // Solves one text; false when it is refused.
 bool risolviuna(std::string_view testo, bool svolgimento) {
     const linguaggio::Lettura lettura = linguaggio::leggidisequazione(testo);
@@ -43,33 +65,39 @@ bool risolviuna(std::string_view testo, bool svolgimento) {
         return false;
     }
     const auto &disequazione = std::get<linguaggio::Disequazione>(lettura);
-    const linguaggio::Riduzione riduzione = linguaggio::riduci(disequazione);
+    const linguaggio::RiduzioneFratta riduzione = linguaggio::riducifratta(disequazione);
     if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzione)) {
         rifiuta(testo, errore, errore->messaggio);
         return false;
     }
-    const polinomiale::Risoluzione risoluzione =
-        polinomiale::risolvipolinomio(std::get<algebra::Polinomio>(riduzione), disequazione.verso);
+    const auto &fratta = std::get<linguaggio::Fratta>(riduzione);
     const bool unicode = consoleunicode();
+    const int colonne = consolewidth() - TAB - 1;
+    if (fratta.divisori.empty()) {
+        // No unknown in a denominator: a polynomial.
+        const polinomiale::Risoluzione risoluzione =
+            polinomiale::risolvipolinomio(fratta.numeratore, disequazione.verso);
+        if (risoluzione.esito != polinomiale::Esito::risolta) {
+            rifiuta(testo, nullptr, motivorifiuto(risoluzione, unicode));
+            return false;
+        }
+        if (svolgimento) {
+            scrivisvolgimento(svolgimentotipato(disequazione, risoluzione, colonne, unicode));
+        } else {
+            scriviinsieme(risoluzione.insieme, unicode);
+        }
+        return true;
+    }
+    const fratta::Risoluzione risoluzione = fratta::risolvifratta(
+        fratta.numeratore, fratta.denominatore, fratta.divisori, disequazione.verso);
     if (risoluzione.esito != polinomiale::Esito::risolta) {
         rifiuta(testo, nullptr, motivorifiuto(risoluzione, unicode));
         return false;
     }
-    if (!svolgimento) {
-        consolewritetext(testoinsieme(risoluzione.insieme, unicode));
-        std::cout << '\n';
-        return true;
-    }
-    // After a tab, and the last column left free, as the main loop's working.
-    constexpr int TAB = 8;
-    std::cout << '\n';
-    for (const std::string &riga :
-         svolgimentotipato(disequazione, risoluzione, consolewidth() - TAB - 1, unicode)) {
-        if (!riga.empty()) {
-            std::cout << '\t';
-            consolewritetext(riga);
-        }
-        std::cout << '\n';
+    if (svolgimento) {
+        scrivisvolgimento(svolgimentofratta(disequazione, risoluzione, colonne, unicode));
+    } else {
+        scriviinsieme(risoluzione.insieme, unicode);
     }
     return true;
 }

@@ -65,7 +65,7 @@ constexpr int COLONNE_MINIME = 31;
 std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
                                  const std::vector<RigaSegni> &righesegni,
                                  const std::vector<esatto::Intervallo> &insieme, int colonne,
-                                 bool unicode) {
+                                 bool unicode, const std::vector<bool> &esclusi) {
     const Simboli &z = simboli(unicode);
     const int n = static_cast<int>(radici.size());
     // The labels' column, with two blanks after the longest; none when no
@@ -151,10 +151,14 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
     // Each row's signs, in the middle of each stretch, 0 at its own roots and
     // a bar at the others; under them the line.
     const std::string barra = unicode ? "\u2502" : "|";
+    const auto escluso = [&](int i) {
+        return static_cast<std::size_t>(i) < esclusi.size() && esclusi[static_cast<std::size_t>(i)];
+    };
     const auto meno = [&](esatto::Segno segno) -> std::string {
         return segno == esatto::POSITIVO ? "+" : segno == esatto::NEGATIVO ? z.meno : "0";
     };
     for (const RigaSegni &r : nominate) {
+        const bool ultima = &r == &nominate.back();
         Riga segni(celle, " ");
         metti(segni, 0, r.etichetta);
         for (int k = 0; k <= n; ++k) {
@@ -166,7 +170,9 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
         for (int i = 0; i < n; ++i) {
             const esatto::Segno segno = r.segni.at(2 * static_cast<std::size_t>(i) + 1);
             metti(segni, sinistra + posizione[static_cast<std::size_t>(i)],
-                  segno == esatto::NULLO ? "0" : barra);
+                  ultima && escluso(i)     ? z.escluso
+                  : segno == esatto::NULLO ? std::string("0")
+                                           : barra);
         }
         righe.push_back(unisci(segni));
     }
@@ -183,7 +189,10 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
     }
     for (int i = 0; i < n; ++i) {
         const std::size_t r = static_cast<std::size_t>(i);
-        metti(linea, sinistra + posizione[r], contiene(insieme, radici[r]) ? z.pieno : z.vuoto);
+        metti(linea, sinistra + posizione[r],
+              escluso(i)                     ? z.escluso
+              : contiene(insieme, radici[r]) ? z.pieno
+                                             : z.vuoto);
     }
     metti(linea, sinistra + asse + 1, "x");
     righe.push_back(unisci(linea));
@@ -210,4 +219,16 @@ std::vector<std::string> disegno(const polinomiale::Schema &schema, int colonne,
                    });
     righe.push_back({"prodotto", schema.prodotto});
     return disegno(schema.radici, righe, schema.insieme, colonne, unicode);
+}
+
+std::vector<std::string> disegno(const fratta::Risoluzione &fratta, int colonne, bool unicode) {
+    const polinomiale::Schema &schema = fratta.schema;
+    std::vector<RigaSegni> righe;
+    righe.reserve(schema.righe.size() + 1);
+    std::transform(schema.righe.begin(), schema.righe.end(), std::back_inserter(righe),
+                   [unicode](const polinomiale::RigaSchema &r) {
+                       return RigaSegni{testofattore(r.fattore, unicode, false), r.segni};
+                   });
+    righe.push_back({"frazione", schema.prodotto});
+    return disegno(schema.radici, righe, schema.insieme, colonne, unicode, fratta.escluso);
 }

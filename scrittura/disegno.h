@@ -3,6 +3,7 @@
 #pragma once
 
 #include "esatto.h"
+#include "fratta.h"
 #include "polinomiale.h"
 #include "reale.h"
 
@@ -26,10 +27,12 @@ struct RigaSegni {
 // When the names leave too little of the line, the rows but the last are
 // named f1, f2… and the chart starts with a legend (f1 = …).
 // Lines in UTF-8 (plain ASCII without `unicode`), without trailing blanks.
+// The roots marked in `esclusi` (when given) are values where the last
+// row does not exist: they show × (# in ASCII) on that row and on the line.
 std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
                                  const std::vector<RigaSegni> &righe,
                                  const std::vector<esatto::Intervallo> &insieme, int colonne,
-                                 bool unicode);
+                                 bool unicode, const std::vector<bool> &esclusi = {});
 
 // The quadratic's picture: its one row, unnamed.
 std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne, bool unicode);
@@ -37,3 +40,7 @@ std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne
 // A product's chart: one row per factor raised to its power, and the
 // product's.
 std::vector<std::string> disegno(const polinomiale::Schema &schema, int colonne, bool unicode);
+
+// A fraction's chart: one row per factor of the numerator, then of the
+// denominator, and the fraction's, × where it does not exist.
+std::vector<std::string> disegno(const fratta::Risoluzione &fratta, int colonne, bool unicode);

@@ -3,10 +3,15 @@
 #include "polinomi.h"
 #include "testopolinomio.h"
 
-std::string motivorifiuto(const polinomiale::Risoluzione &risoluzione, bool unicode) {
-    switch (risoluzione.esito) {
+#include <algorithm>
+
+namespace {
+
+std::string motivo(polinomiale::Esito esito, const algebra::Fattore &nonscomposto, int grado,
+                   bool unicode) {
+    switch (esito) {
     case polinomiale::Esito::nonscomposto: {
-        const algebra::Polinomio &p = risoluzione.nonscomposto.polinomio;
+        const algebra::Polinomio &p = nonscomposto.polinomio;
         // Of degree 6 or more it may still be a product of two cubics: only
         // what was looked for is said.
         return testopolinomio(p, unicode) +
@@ -15,7 +20,7 @@ std::string motivorifiuto(const polinomiale::Risoluzione &risoluzione, bool unic
                     : " non ha fattori razionali di primo o secondo grado: non si scompone qui");
     }
     case polinomiale::Esito::gradoeccessivo:
-        return "grado " + std::to_string(risoluzione.grado) + ": si scompone fino al grado " +
+        return "grado " + std::to_string(grado) + ": si scompone fino al grado " +
                std::to_string(algebra::gradomassimofattorizzabile);
     case polinomiale::Esito::coefficientieccessivi:
         return "coefficienti troppo grandi per cercarne i divisori e scomporre il polinomio";
@@ -25,4 +30,16 @@ std::string motivorifiuto(const polinomiale::Risoluzione &risoluzione, bool unic
         break;
     }
     return "";
+}
+
+} // namespace
+
+std::string motivorifiuto(const polinomiale::Risoluzione &risoluzione, bool unicode) {
+    return motivo(risoluzione.esito, risoluzione.nonscomposto, risoluzione.grado, unicode);
+}
+
+std::string motivorifiuto(const fratta::Risoluzione &risoluzione, bool unicode) {
+    const int grado =
+        std::max(algebra::grado(risoluzione.numeratore), algebra::grado(risoluzione.denominatore));
+    return motivo(risoluzione.esito, risoluzione.nonscomposto, grado, unicode);
 }

@@ -11,10 +11,11 @@ struct Simboli {
     std::string radicedelta;
     std::string piumeno;
     std::string circa;
-    std::string pieno;  // a root in the set
-    std::string vuoto;  // a root out of it
-    std::string dentro; // the line where x is in the set
-    std::string fuori;  // and where it is not
+    std::string pieno;   // a root in the set
+    std::string vuoto;   // a root out of it
+    std::string dentro;  // the line where x is in the set
+    std::string fuori;   // and where it is not
+    std::string escluso; // a value where the fraction does not exist
 };
 
 const Simboli &simboli(bool unicode);

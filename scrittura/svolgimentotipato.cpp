@@ -4,7 +4,7 @@
 #include "disegno.h"
 #include "espressione.h"
 #include "polinomi.h"
-#include "simboli.h"
+#include "studiofattori.h"
 #include "svolgimento.h"
 #include "testiesatti.h"
 #include "testopolinomio.h"
@@ -23,52 +23,12 @@ std::string numero(const algebra::Razionale &x, bool unicode) {
     return testoreale(algebra::razionale(x), unicode);
 }
 
-// costante · product of the factors, as written after "P(x) =".
-std::string prodotto(const algebra::Fattorizzazione &f, bool unicode) {
-    const bool solo = f.fattori.size() == 1;
-    std::string testo;
-    if (f.costante == -1) {
-        testo = simboli(unicode).meno;
-    } else if (f.costante != 1) {
-        testo = numero(f.costante, unicode);
-    }
-    for (const algebra::Fattore &fattore : f.fattori) {
-        testo += testofattore(fattore, unicode, !solo || !testo.empty());
-    }
-    return testo;
-}
-
-// Where a factor raised to its power is positive, from its own study.
-std::string dovepositivo(const polinomiale::RigaSchema &riga, bool unicode) {
-    const esatto::Soluzione &s = riga.studio;
-    const bool pari = riga.fattore.esponente % 2 == 0;
-    std::string testo = testofattore(riga.fattore, unicode, false) + " > 0  per ";
-    if (s.radici.empty()) {
-        testo += "ogni x";
-    } else if (pari) {
-        for (std::size_t i = 0; i < s.radici.size(); ++i) {
-            testo += (i > 0 ? " e x " : "x ") + std::string(unicode ? "\u2260" : "!=") + " " +
-                     testoreale(s.radici[i], unicode);
-        }
-    } else if (s.radici.size() == 1) {
-        testo += "x > " + testoreale(s.radici[0], unicode);
-    } else {
-        testo += "x < " + testoreale(s.radici[0], unicode) + " \u2228 x > " +
-                 testoreale(s.radici[1], unicode);
-    }
-    if (s.grado == 2) {
-        const Simboli &z = simboli(unicode);
-        testo += "  (" + z.delta + " = " + testodecimale(s.delta, unicode) +
-                 (s.radici.empty() ? " < 0)" : ")");
-    }
-    return testo;
-}
-
 void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unicode,
                        std::vector<std::string> &righe) {
     const algebra::Fattorizzazione &f = r.fattorizzazione;
     std::vector<std::string> testo{"Si scompone in fattori:", testopolinomio(r.intero, unicode) +
-                                                                  " = " + prodotto(f, unicode)};
+                                                                  " = " +
+                                                                  testoprodotto(f, unicode)};
     if (f.costante < 0) {
         testo.push_back("Il fattore numerico " + numero(f.costante, unicode) +
                         " \u00E8 negativo: cambia il segno del prodotto.");

@@ -26,18 +26,23 @@ Intero mcd(const Intero &x, const Intero &y) {
 // piece 2j + 1 root j.
 std::vector<Intervallo> componi(const std::vector<Reale> &radici, const std::vector<Segno> &segni,
                                 Verso verso) {
+    std::vector<bool> dentro;
+    for (std::size_t i = 0; i < 2 * radici.size() + 1; ++i) {
+        dentro.push_back(algebra::soddisfa(i % 2 == 0 ? segni[i / 2] : NULLO, verso));
+    }
+    return componi(radici, dentro);
+}
+
+std::vector<Intervallo> componi(const std::vector<Reale> &radici, const std::vector<bool> &dentro) {
     const std::size_t pezzi = 2 * radici.size() + 1;
-    const auto dentro = [&](std::size_t i) {
-        return algebra::soddisfa(i % 2 == 0 ? segni[i / 2] : NULLO, verso);
-    };
     std::vector<Intervallo> insieme;
     for (std::size_t i = 0; i < pezzi;) {
-        if (!dentro(i)) {
+        if (!dentro[i]) {
             ++i;
             continue;
         }
         std::size_t fine = i;
-        while (fine + 1 < pezzi && dentro(fine + 1)) {
+        while (fine + 1 < pezzi && dentro[fine + 1]) {
             ++fine;
         }
         Intervallo tratto;

@@ -71,4 +71,9 @@ Soluzione risolviesatta(const algebra::Decimale &a, const algebra::Decimale &b,
 std::vector<Intervallo> componi(const std::vector<algebra::Reale> &radici,
                                 const std::vector<Segno> &segni, algebra::Verso verso);
 
+// The same from which of the 2n + 1 places belong to the set: the stretch
+// before root 0, root 0, …, the stretch after the last root.
+std::vector<Intervallo> componi(const std::vector<algebra::Reale> &radici,
+                                const std::vector<bool> &dentro);
+
 } // namespace esatto

@@ -68,17 +68,23 @@ void aggiungiradice(std::vector<Reale> &radici, const Reale &x) {
     }
 }
 
-Schema schema(const algebra::Fattorizzazione &f, algebra::Verso verso) {
+} // namespace
+
+Schema schemadelprodotto(const std::vector<algebra::Fattore> &fattori,
+                         const algebra::Razionale &costante, const std::vector<Reale> &altri) {
     Schema s;
-    for (const algebra::Fattore &fattore : f.fattori) {
+    for (const algebra::Fattore &fattore : fattori) {
         RigaSchema riga{fattore, studia(fattore.polinomio, algebra::MAGGIORE), {}};
         for (const Reale &x : riga.studio.radici) {
             aggiungiradice(s.radici, x);
         }
         s.righe.push_back(std::move(riga));
     }
+    for (const Reale &x : altri) {
+        aggiungiradice(s.radici, x);
+    }
     const std::size_t posti = 2 * s.radici.size() + 1;
-    s.prodotto.assign(posti, static_cast<Segno>(f.costante.sign()));
+    s.prodotto.assign(posti, static_cast<Segno>(costante.sign()));
     for (RigaSchema &riga : s.righe) {
         riga.segni = segnisulloschema(riga.studio, s.radici);
         for (std::size_t i = 0; i < posti; ++i) {
@@ -86,15 +92,40 @@ Schema schema(const algebra::Fattorizzazione &f, algebra::Verso verso) {
             s.prodotto[i] = static_cast<Segno>(s.prodotto[i] * riga.segni[i]);
         }
     }
-    std::vector<Segno> tratti;
-    for (std::size_t i = 0; i < posti; i += 2) {
-        tratti.push_back(s.prodotto[i]);
-    }
-    s.insieme = esatto::componi(s.radici, tratti, verso);
     return s;
 }
 
-} // namespace
+Scomposta scomponi(const Polinomio &intero) {
+    Scomposta s;
+    algebra::Scomposizione scomposizione = algebra::fattorizza(intero);
+    switch (scomposizione.esito) {
+    case algebra::Esitofattorizzazione::fatto:
+        break;
+    case algebra::Esitofattorizzazione::gradoeccessivo:
+        s.esito = Esito::gradoeccessivo;
+        return s;
+    case algebra::Esitofattorizzazione::coefficientieccessivi:
+        s.esito = Esito::coefficientieccessivi;
+        return s;
+    case algebra::Esitofattorizzazione::ricercaeccessiva:
+        s.esito = Esito::ricercaeccessiva;
+        return s;
+    }
+    s.fattorizzazione = std::move(scomposizione.fattorizzazione);
+    const auto rotto =
+        std::find_if(s.fattorizzazione.fattori.begin(), s.fattorizzazione.fattori.end(),
+                     [](const algebra::Fattore &f) { return algebra::nonscomposto(f); });
+    if (rotto != s.fattorizzazione.fattori.end()) {
+        s.esito = Esito::nonscomposto;
+        s.nonscomposto = *rotto;
+    }
+    return s;
+}
+
+Polinomio multiplointero(const Polinomio &p) {
+    const Polinomio primitivo = algebra::primitivo(p);
+    return algebra::dominante(p) < 0 ? Polinomio(-primitivo) : primitivo;
+}
 
 Risoluzione risolvipolinomio(const Polinomio &polinomio, algebra::Verso verso) {
     Risoluzione r;
@@ -110,30 +141,19 @@ Risoluzione risolvipolinomio(const Polinomio &polinomio, algebra::Verso verso) {
         r.insieme = r.quadratica.insieme;
         return r;
     }
-    algebra::Scomposizione scomposizione = algebra::fattorizza(r.intero);
-    switch (scomposizione.esito) {
-    case algebra::Esitofattorizzazione::fatto:
-        break;
-    case algebra::Esitofattorizzazione::gradoeccessivo:
-        r.esito = Esito::gradoeccessivo;
-        return r;
-    case algebra::Esitofattorizzazione::coefficientieccessivi:
-        r.esito = Esito::coefficientieccessivi;
-        return r;
-    case algebra::Esitofattorizzazione::ricercaeccessiva:
-        r.esito = Esito::ricercaeccessiva;
+    Scomposta scomposta = scomponi(r.intero);
+    r.esito = scomposta.esito;
+    r.nonscomposto = scomposta.nonscomposto;
+    if (r.esito != Esito::risolta) {
         return r;
     }
-    r.fattorizzazione = std::move(scomposizione.fattorizzazione);
-    const auto rotto =
-        std::find_if(r.fattorizzazione.fattori.begin(), r.fattorizzazione.fattori.end(),
-                     [](const algebra::Fattore &f) { return algebra::nonscomposto(f); });
-    if (rotto != r.fattorizzazione.fattori.end()) {
-        r.esito = Esito::nonscomposto;
-        r.nonscomposto = *rotto;
-        return r;
+    r.fattorizzazione = std::move(scomposta.fattorizzazione);
+    r.schema = schemadelprodotto(r.fattorizzazione.fattori, r.fattorizzazione.costante);
+    std::vector<Segno> tratti;
+    for (std::size_t i = 0; i < r.schema.prodotto.size(); i += 2) {
+        tratti.push_back(r.schema.prodotto[i]);
     }
-    r.schema = schema(r.fattorizzazione, verso);
+    r.schema.insieme = esatto::componi(r.schema.radici, tratti, verso);
     r.insieme = r.schema.insieme;
     return r;
 }

@@ -71,4 +71,23 @@ struct Risoluzione {
 
 Risoluzione risolvipolinomio(const algebra::Polinomio &polinomio, algebra::Verso verso);
 
+// A polynomial with integer coefficients factored into factors of degree
+// ≤ 2 (esito risolta), or why it was not.
+struct Scomposta {
+    Esito esito = Esito::risolta;
+    algebra::Fattorizzazione fattorizzazione;
+    algebra::Fattore nonscomposto; // Esito::nonscomposto: the factor that does not break
+};
+Scomposta scomponi(const algebra::Polinomio &intero);
+
+// The chart of costante · the product of `fattori` (each of degree 1 or 2):
+// its columns the factors' roots and the points `altri`; its set left empty.
+Schema schemadelprodotto(const std::vector<algebra::Fattore> &fattori,
+                         const algebra::Razionale &costante,
+                         const std::vector<algebra::Reale> &altri = {});
+
+// The positive multiple of p with coprime integer coefficients: the same
+// signs.
+algebra::Polinomio multiplointero(const algebra::Polinomio &p);
+
 } // namespace polinomiale

@@ -1,14 +1,19 @@
 // The working of a typed inequality, line by line: the normal form, the
 // clearing of fractions, the factors and each one's sign, the constant
-// factor's sign, in UTF-8 and in ASCII, wrapped to the terminal's width.
+// factor's sign, in UTF-8 and in ASCII, wrapped to the terminal's width; and
+// a fraction's, with its conditions of existence and the values left out
+// marked on its chart.
+#include "fratta.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
+#include "svolgimentofratta.h"
 #include "svolgimentotipato.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -133,6 +138,60 @@ TEST(Typed, SecondDegreeGoesOnWithTheQuadraticsWorking) {
     EXPECT_EQ(lines[4], "a < 0: si moltiplica per \u22121 e il verso cambia.");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Segno di 3x\u00B2 \u2212 x \u2212 5:"),
               lines.end());
+}
+
+// 71 columns: 80 through a pipe, less the tab and the last column.
+TEST(Fraction, WritesTheConditionsTheStudyAndTheValuesLeftOut) {
+    const auto d =
+        std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione("3/(x-1) <= 2/(x+1)"));
+    const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
+    const fratta::Risoluzione r =
+        fratta::risolvifratta(f.numeratore, f.denominatore, f.divisori, d.verso);
+    const Lines expected{
+        "Svolgimento",
+        "3/(x - 1) <= 2/(x + 1)",
+        "C.E.: x != -1, x != 1.",
+        "Si porta tutto al primo membro, allo stesso denominatore:",
+        "(x + 5)/(x^2 - 1) <= 0",
+        "Numeratore: x + 5 >= 0",
+        "x + 5 > 0  per x > -5",
+        "Denominatore: x^2 - 1 > 0, con x^2 - 1 = (x + 1)(x - 1)",
+        "x + 1 > 0  per x > -1",
+        "x - 1 > 0  per x > 1",
+        "",
+        "# = valore escluso dalle C.E.: la frazione non esiste.",
+        "                       -5             -1              1",
+        "x + 5           -       0      +       |      +       |      +",
+        "x + 1           -       |      -       0      +       |      +",
+        "x - 1           -       |      -       |      -       0      +",
+        "frazione        -       0      +       #      -       #      +",
+        "          ==============*--------------#==============#-------------- x",
+        "",
+        "S = (-oo ; -5] U (-1 ; 1)",
+    };
+    EXPECT_EQ(svolgimentofratta(d, r, 71, false), expected);
+    // In UTF-8 the same lines in the board's signs, the values left out as ×.
+    Lines utf8 = svolgimentofratta(d, r, 71, true);
+    ASSERT_EQ(utf8.size(), expected.size());
+    EXPECT_EQ(utf8[2], "C.E.: x \u2260 \u22121, x \u2260 1.");
+    EXPECT_EQ(utf8[11], "\u00D7 = valore escluso dalle C.E.: la frazione non esiste.");
+    EXPECT_EQ(utf8[16], "frazione        \u2212       0      +       \u00D7      \u2212       "
+                        "\u00D7      +");
+}
+
+// The conditions as typed when one is not x − c, even when no value is
+// left out.
+TEST(Fraction, NamesEachDenominatorWhenItIsNotXMinusAValue) {
+    for (const auto &[text, conditions] :
+         {std::pair<const char *, const char *>{"1/(x^2 + 1) > 0",
+                                                "C.E.: x^2 + 1 != 0, vero per ogni x reale."},
+          {"x/(2x - 1) < 1", "C.E.: 2x - 1 != 0, cioe' x != 1/2."}}) {
+        const auto d = std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione(text));
+        const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
+        const fratta::Risoluzione r =
+            fratta::risolvifratta(f.numeratore, f.denominatore, f.divisori, d.verso);
+        EXPECT_EQ(svolgimentofratta(d, r, 71, false).at(2), conditions);
+    }
 }
 
 } // namespace

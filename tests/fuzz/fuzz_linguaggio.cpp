@@ -6,11 +6,14 @@
 //   - the reduced polynomial equals, at a few rational points, the value of
 //     the tree computed node by node with exact fractions (not through a
 //     polynomial);
+//   - with the unknown in a denominator, the reduced fraction N/D equals the
+//     tree's value wherever both exist;
 //   - the solution set holds a rational point inside every stretch between
 //     its ends and the roots the solver found, and each rational root,
 //     exactly when the typed inequality, evaluated on the tree at that point,
-//     is true.
+//     exists and is true: a point where a typed divisor is 0 is never in it.
 #include "espressione.h"
+#include "fratta.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
 #include "reale.h"
@@ -20,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -47,34 +51,49 @@ Razionale potenza(const Razionale &base, unsigned esponente) {
     return p;
 }
 
-Razionale valore(const Espressione &e, const Razionale &x) {
+// The tree's value at x; nothing where a divisor is 0.
+std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
+    const auto figlio = [&](std::size_t i) { return valore(e.figli[i], x); };
     switch (e.tipo) {
     case Tipo::NUMERO:
         return e.valore;
     case Tipo::INCOGNITA:
         return x;
     case Tipo::SOMMA:
-        return valore(e.figli[0], x) + valore(e.figli[1], x);
     case Tipo::DIFFERENZA:
-        return valore(e.figli[0], x) - valore(e.figli[1], x);
     case Tipo::PRODOTTO:
-        return valore(e.figli[0], x) * valore(e.figli[1], x);
     case Tipo::QUOZIENTE: {
-        // Reduced, so the divisor is a constant other than zero.
-        const Razionale divisore = valore(e.figli[1], x);
-        verifica(divisore != 0, "a divisor is zero in an accepted text");
-        return valore(e.figli[0], x) / divisore;
+        const std::optional<Razionale> a = figlio(0);
+        const std::optional<Razionale> b = figlio(1);
+        if (!a || !b || (e.tipo == Tipo::QUOZIENTE && *b == 0)) {
+            return std::nullopt;
+        }
+        return e.tipo == Tipo::SOMMA        ? *a + *b
+               : e.tipo == Tipo::DIFFERENZA ? *a - *b
+               : e.tipo == Tipo::PRODOTTO   ? *a * *b
+                                            : *a / *b;
     }
-    case Tipo::POTENZA:
-        verifica(valore(e.figli[1], x) == e.esponente, "an exponent's value is not its own");
-        return potenza(valore(e.figli[0], x), e.esponente);
-    case Tipo::OPPOSTO:
-        return -valore(e.figli[0], x);
+    case Tipo::POTENZA: {
+        verifica(figlio(1) == Razionale(e.esponente), "an exponent's value is not its own");
+        const std::optional<Razionale> b = figlio(0);
+        return b ? std::optional<Razionale>(potenza(*b, e.esponente)) : std::nullopt;
+    }
+    case Tipo::OPPOSTO: {
+        const std::optional<Razionale> b = figlio(0);
+        return b ? std::optional<Razionale>(-*b) : std::nullopt;
+    }
     case Tipo::PARENTESI:
-        return valore(e.figli[0], x);
+        return figlio(0);
     }
     verifica(false, "a node of no known kind");
-    return 0;
+    return std::nullopt;
+}
+
+// left − right at x; nothing where a divisor is 0.
+std::optional<Razionale> differenza(const Disequazione &d, const Razionale &x) {
+    const std::optional<Razionale> a = valore(d.sinistra, x);
+    const std::optional<Razionale> b = valore(d.destra, x);
+    return a && b ? std::optional<Razionale>(*a - *b) : std::nullopt;
 }
 
 Razionale horner(const algebra::Polinomio &p, const Razionale &x) {
@@ -129,9 +148,9 @@ bool nelinsieme(const std::vector<esatto::Intervallo> &insieme, const algebra::R
 // The set against the typed inequality at the points that tell its stretches
 // apart: the ends of the set and the solver's roots, a point between each two
 // and beyond the first and the last.
-void verificainsieme(const Disequazione &d, const polinomiale::Risoluzione &r) {
-    std::vector<algebra::Reale> punti = r.grado <= 2 ? r.quadratica.radici : r.schema.radici;
-    for (const esatto::Intervallo &tratto : r.insieme) {
+void verificainsieme(const Disequazione &d, std::vector<algebra::Reale> punti,
+                     const std::vector<esatto::Intervallo> &insieme) {
+    for (const esatto::Intervallo &tratto : insieme) {
         for (const esatto::Estremo *e : {&tratto.inizio, &tratto.fine}) {
             if (!e->infinito) {
                 punti.push_back(e->valore);
@@ -162,9 +181,9 @@ void verificainsieme(const Disequazione &d, const polinomiale::Risoluzione &r) {
         }
     }
     for (const Razionale &x : prove) {
-        const Razionale differenza = valore(d.sinistra, x) - valore(d.destra, x);
-        const bool vera = algebra::soddisfa(differenza.sign(), d.verso);
-        verifica(vera == nelinsieme(r.insieme, algebra::razionale(x)),
+        const std::optional<Razionale> v = differenza(d, x);
+        const bool vera = v && algebra::soddisfa(v->sign(), d.verso);
+        verifica(vera == nelinsieme(insieme, algebra::razionale(x)),
                  "the set and the typed inequality disagree at a point");
     }
 }
@@ -197,20 +216,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         verifica(esito(linguaggio::riduci(*r)) == esito(riduzione),
                  "a written inequality reduces otherwise");
     }
+    const linguaggio::RiduzioneFratta fratta = linguaggio::riducifratta(d);
+    const auto *f = std::get_if<linguaggio::Fratta>(&fratta);
     const auto *p = std::get_if<algebra::Polinomio>(&riduzione);
-    if (p == nullptr) {
+    verifica(p == nullptr || (f != nullptr && f->divisori.empty() && f->numeratore == *p),
+             "a polynomial reduces otherwise as a fraction");
+    if (f == nullptr) {
         return 0;
     }
-    for (const Razionale &x : {Razionale(0), Razionale(1), Razionale(-1), algebra::frazione(1, 2),
-                               algebra::frazione(-7, 3)}) {
-        verifica(horner(*p, x) == valore(d.sinistra, x) - valore(d.destra, x),
-                 "the polynomial and the tree differ at a point");
+    const Razionale punti[] = {Razionale(0), Razionale(1), Razionale(-1), algebra::frazione(1, 2),
+                               algebra::frazione(-7, 3)};
+    for (const Razionale &x : punti) {
+        const std::optional<Razionale> v = differenza(d, x);
+        const Razionale sotto = horner(f->denominatore, x);
+        verifica(v.has_value() || !f->divisori.empty(), "a divisor is zero in a polynomial");
+        if (v && sotto != 0) {
+            verifica(horner(f->numeratore, x) / sotto == *v,
+                     "the fraction and the tree differ at a point");
+        }
     }
-    const polinomiale::Risoluzione risoluzione = polinomiale::risolvipolinomio(*p, d.verso);
+    if (f->divisori.empty()) {
+        const polinomiale::Risoluzione risoluzione =
+            polinomiale::risolvipolinomio(f->numeratore, d.verso);
+        if (risoluzione.esito == polinomiale::Esito::risolta) {
+            verificainsieme(d,
+                            risoluzione.grado <= 2 ? risoluzione.quadratica.radici
+                                                   : risoluzione.schema.radici,
+                            risoluzione.insieme);
+        } else {
+            verifica(risoluzione.grado >= 3, "a polynomial of degree 2 or less is refused");
+        }
+        return 0;
+    }
+    const fratta::Risoluzione risoluzione =
+        fratta::risolvifratta(f->numeratore, f->denominatore, f->divisori, d.verso);
     if (risoluzione.esito == polinomiale::Esito::risolta) {
-        verificainsieme(d, risoluzione);
-    } else {
-        verifica(risoluzione.grado >= 3, "a polynomial of degree 2 or less is refused");
+        verificainsieme(d, risoluzione.schema.radici, risoluzione.insieme);
     }
     return 0;
 }

@@ -1,0 +1,18 @@
+// The working of a typed fraction, as a class writes it: the inequality as
+// read, the conditions of existence, N/D (relation) 0 over the least common
+// denominator, where each factor of N and of D is positive, the sign chart
+// with the values left out marked and named, and the solution set last.
+#pragma once
+
+#include "fratta.h"
+#include "linguaggio.h"
+
+#include <string>
+#include <vector>
+
+// Line by line (an empty string for a blank line), for a Risoluzione whose
+// esito is risolta; the text wrapped and the chart drawn in `colonne`
+// columns. UTF-8 with `unicode`, else plain ASCII.
+std::vector<std::string> svolgimentofratta(const linguaggio::Disequazione &disequazione,
+                                           const fratta::Risoluzione &risoluzione, int colonne,
+                                           bool unicode);

@@ -132,7 +132,7 @@ def relazione(rng):
 
 def esercizio(rng):
     """One exercise: (student's text, sympy's left-hand side minus right,
-    relation for sympy)."""
+    relation for sympy, no value left out)."""
     tipo = rng.randrange(8)
     rel = relazione(rng)
     if tipo == 0:  # a quadratic, expanded, random integer coefficients
@@ -187,18 +187,111 @@ def esercizio(rng):
     unicode = rng.random() < 0.4
     testo = (f"{sin.unicode} {rel[1]} {des.unicode}" if unicode
              else f"{sin.ascii} {rel[0]} {des.ascii}")
-    return testo, f"({sin.sympy}) - ({des.sympy})", rel[2]
+    return testo, f"({sin.sympy}) - ({des.sympy})", rel[2], ()
 
 
-def foglio(n, seed=2026):
-    """n exercises, the same for the same seed."""
+def prodotto_di_fattori(fattori, rng):
+    """Linear factors (coefficient lists), each typed in its brackets and
+    juxtaposed, some squared; with their coefficients, repeats included."""
+    parti, coeff = [], []
+    for f in fattori:
+        e = rng.choice([1, 1, 1, 2])
+        t = fattore(f, rng)
+        if e == 2:
+            if t.ascii == "x":
+                t = Testo("x^2", "x\u00b2", "x**2")
+            else:
+                t = Testo(t.ascii + "^2", t.unicode + "\u00b2", t.sympy + "**2")
+        parti.append(t)
+        coeff += [f] * e
+    return (Testo("".join(p.ascii for p in parti), "".join(p.unicode for p in parti),
+                  "*".join(p.sympy for p in parti)), coeff)
+
+
+def tra_parentesi(t):
+    """t as a divisor or a dividend: in brackets unless it is one bracket
+    already (a/b c is a/b times c)."""
+    chiusa = {"(": ")", "[": "]", "{": "}"}.get(t.ascii[:1])
+    if chiusa and t.ascii.endswith(chiusa) and t.ascii.count(chiusa) == 1:
+        return t
+    return Testo("(" + t.ascii + ")", "(" + t.unicode + ")", "(" + t.sympy + ")")
+
+
+def fratta(rng):
+    """One fraction: (student's text, sympy's left-hand side minus right,
+    relation for sympy, the values where a typed denominator is 0). sympy
+    cancels a factor that stands above and below in its text before it
+    solves, (x + 6)/(x + 6) ≥ 0 for every x: those values are taken out of
+    its set by the caller."""
+    tipo = rng.randrange(4)
+    rel = relazione(rng)
+    zero = Testo("0", "0", "0")
+    if tipo == 0:  # (x - 1)(x + 2)/((x - 3)²): products, a root shared now and then
+        radici = [radice(rng) for _ in range(rng.randint(1, 2))]
+        num, cnum = prodotto_di_fattori([lineare(r) for r in radici], rng)
+        poli = [rng.choice(radici) if rng.random() < 0.3 else radice(rng)
+                for _ in range(rng.randint(1, 2))]
+        sotto = [lineare(r) for r in poli]
+        den, cden = prodotto_di_fattori(sotto, rng)
+        if rng.random() < 0.2:
+            q = rng.choice([[1, 0, 1], [2, 0, 1], [1, 1, 1]])
+            den = Testo(den.ascii + "(x^2 + " + str(q[0]) + ")" if q[1] == 0 else den.ascii + "(x^2 + x + 1)",
+                        den.unicode + ("(x\u00b2 + " + str(q[0]) + ")" if q[1] == 0 else "(x\u00b2 + x + 1)"),
+                        den.sympy + "*(" + polinomio([Fraction(v) for v in q], rng).sympy + ")")
+        n = polinomio(prodotto(cnum), rng)
+        sin = Testo(tra_parentesi(num).ascii + "/" + tra_parentesi(den).ascii,
+                    tra_parentesi(num).unicode + "/" + tra_parentesi(den).unicode,
+                    f"({n.sympy})/({den.sympy})")
+        des = zero
+    elif tipo == 1:  # 3/(x - 1) <= 2/(x + 1)
+        r1 = radice(rng)
+        r2 = radice(rng)
+        while r2 == r1:
+            r2 = radice(rng)
+        k1, k2 = rng.choice([1, 2, 3, -1, 5]), rng.choice([1, 2, 4, -3])
+        poli = [r1, r2]
+        f1, f2 = tra_parentesi(fattore(lineare(r1), rng)), tra_parentesi(fattore(lineare(r2), rng))
+        sin = Testo(f"{k1}/{f1.ascii}", f"{k1}/{f1.unicode}".replace("-", "\u2212"),
+                    f"({k1})/{f1.sympy}")
+        des = Testo(f"{k2}/{f2.ascii}", f"{k2}/{f2.unicode}".replace("-", "\u2212"),
+                    f"({k2})/{f2.sympy}")
+    elif tipo == 2:  # x + 1/x >= 2, 2x - 3/(x + 1) < 1
+        k = rng.choice([1, 2, 4, 9, -1, -4])
+        r = radice(rng) if rng.random() < 0.5 else Fraction(0)
+        poli = [r]
+        f = tra_parentesi(fattore(lineare(r), rng)) if r != 0 else Testo("x", "x", "x")
+        a = rng.choice([1, 1, 2, 3])
+        segno = "+" if k > 0 else "-"
+        ax = "x" if a == 1 else f"{a}x"
+        sin = Testo(f"{ax} {segno} {abs(k)}/{f.ascii}",
+                    f"{ax} {segno.replace('-', chr(0x2212))} {abs(k)}/{f.unicode}",
+                    f"{a}*x + ({k})/({f.sympy})")
+        des = polinomio([Fraction(rng.randint(-4, 4))], rng)
+    else:  # (x^2 - 4)/(x^2 - 5x + 6) < 0, written out
+        num = prodotto([lineare(radice(rng)) for _ in range(rng.randint(1, 2))])
+        poli = [radice(rng) for _ in range(2)]
+        den = prodotto([lineare(r) for r in poli])
+        n, d = polinomio(num, rng), polinomio(den, rng)
+        sin = Testo(tra_parentesi(n).ascii + "/" + tra_parentesi(d).ascii,
+                    tra_parentesi(n).unicode + "/" + tra_parentesi(d).unicode,
+                    f"({n.sympy})/({d.sympy})")
+        des = zero
+    unicode = rng.random() < 0.4
+    testo = (f"{sin.unicode} {rel[1]} {des.unicode}" if unicode
+             else f"{sin.ascii} {rel[0]} {des.ascii}")
+    esclusi = tuple(f"Rational({r.numerator}, {r.denominator})" for r in sorted(set(poli)))
+    return testo, f"({sin.sympy}) - ({des.sympy})", rel[2], esclusi
+
+
+def foglio(n, seed=2026, fratte=False):
+    """n exercises, the same for the same seed: polynomials, or fractions."""
     rng = random.Random(seed)
-    return [esercizio(rng) for _ in range(n)]
+    return [fratta(rng) if fratte else esercizio(rng) for _ in range(n)]
 
 
 if __name__ == "__main__":
     import sys
 
     n = int(sys.argv[1]) if len(sys.argv) > 1 else 1000
-    for testo, _, _ in foglio(n):
+    for testo, *_ in foglio(n, fratte=len(sys.argv) > 2 and sys.argv[2] == "fratte"):
         print(testo)

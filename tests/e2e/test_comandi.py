@@ -54,11 +54,13 @@ def set_of(line):
     return result
 
 
-def solved_by_sympy(lhs, relation):
+def solved_by_sympy(lhs, relation, excluded=()):
+    """sympy's set, without the values where a typed denominator is 0."""
     x = sympy.Symbol("x", real=True)
     e = eval(lhs, {"x": x, "Rational": sympy.Rational})  # our own texts, not input
     inequality = {">": e > 0, "<": e < 0, ">=": e >= 0, "<=": e <= 0}[relation]
-    return sympy.solveset(inequality, x, sympy.S.Reals)
+    points = sympy.FiniteSet(*(sympy.sympify(v) for v in excluded))
+    return sympy.Complement(sympy.solveset(inequality, x, sympy.S.Reals), points)
 
 
 class Sheet(unittest.TestCase):
@@ -71,19 +73,32 @@ class Sheet(unittest.TestCase):
 
     @unittest.skipIf(sympy is None, "needs sympy")
     def test_sheet_against_sympy(self):
-        exercises = foglio(int(os.environ.get("DISEQUAZIONE_ESERCIZI", "120")), seed=11)
-        sheet = "".join(testo + "\n" for testo, _, _ in exercises).encode()
+        self.check_sheet(foglio(int(os.environ.get("DISEQUAZIONE_ESERCIZI", "120")), seed=11))
+
+    def check_sheet(self, exercises):
+        sheet = "".join(exercise[0] + "\n" for exercise in exercises).encode()
         for locale in ("C", "C.UTF-8"):
             done = run_with(["-"], stdin=sheet, locale=locale)
             self.assertEqual(done.stderr, b"", locale)
             self.assertEqual(done.returncode, 0, locale)
             lines = done.stdout.decode().splitlines()
             self.assertEqual(len(lines), len(exercises), locale)
-            for (testo, lhs, relation), line in zip(exercises, lines):
+            for (testo, lhs, relation, excluded), line in zip(exercises, lines):
                 with self.subTest(testo=testo, locale=locale):
                     if locale == "C":
                         self.assertTrue(line.isascii(), line)
-                    self.assertEqual(set_of(as_ascii(line)), solved_by_sympy(lhs, relation))
+                    self.assertEqual(set_of(as_ascii(line)),
+                                     solved_by_sympy(lhs, relation, excluded))
+
+
+class FractionSheet(Sheet):
+    """A sheet of fractions, the values where a typed denominator is 0 taken
+    out of sympy's set."""
+
+    @unittest.skipIf(sympy is None, "needs sympy")
+    def test_sheet_against_sympy(self):
+        self.check_sheet(foglio(int(os.environ.get("DISEQUAZIONE_FRATTE", "60")), seed=12,
+                                fratte=True))
 
 
 class CommandLine(unittest.TestCase):

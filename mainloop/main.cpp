@@ -54,6 +54,8 @@ int argomenti(const std::vector<std::string> &argv, bool &svolgimento,
                    "con /, l'incognita x, + - * / ^ (anche con gli apici: x al quadrato), i\n"
                    "prodotti sottintesi come 2x e (x + 1)(x - 1), le parentesi ( ) [ ] { }\n"
                    "e i versi > < >= <= (anche con i segni Unicode).\n"
+                   "Con la x al denominatore (disequazioni fratte) i valori che annullano un\n"
+                   "denominatore sono esclusi: '(x - 1)/(x + 2) >= 0', '1/x > 1'.\n"
                    "Con - le disequazioni si leggono una per riga dall'input (le righe vuote\n"
                    "e quelle che iniziano con # si saltano). Una disequazione che non si puo'\n"
                    "risolvere e' indicata sull'errore standard, e lo stato di uscita e' 1.\n"

@@ -160,7 +160,8 @@ class Refusals(unittest.TestCase):
             ("x^2 >> 4", 4, "verso non valido '>>'"),
             ("(x + 1 > 0", 7, "manca ')' per chiudere '(' della colonna 1"),
             ("x^1.5 > 0", 2, "esponente non intero"),
-            ("x\u00b2 \u2265 1/(x - 1)", 7, None),
+            ("x\u00b2 \u2265 1/(x - x)", 7, "divisione per zero"),
+            ("1/(x^3 - 2) > 0", None, "x^3 - 2 non si scompone nei razionali"),
             ("x^3 - 2 > 0", None, "x^3 - 2 non si scompone nei razionali"),
             ("(x - 1)(x^3 + x + 1) < 0", None, "x^3 + x + 1 non si scompone nei razionali"),
         )

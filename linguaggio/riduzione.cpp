@@ -49,6 +49,10 @@ void controlla(const Polinomio &p, std::size_t colonna) {
     }
 }
 
+bool uno(const Polinomio &p) {
+    return p.size() == 1 && p[0] == 1;
+}
+
 Frazione intera(Polinomio p) {
     return {std::move(p), Polinomio(std::vector<Razionale>{Razionale(1)})};
 }
@@ -99,6 +103,13 @@ Frazione riduzione(const Espressione &e, Divisori divisori) {
     case Tipo::DIFFERENZA: {
         const Frazione a = riduzione(e.figli[0], divisori);
         const Frazione b = riduzione(e.figli[1], divisori);
+        if (uno(a.denominatore) && uno(b.denominatore)) {
+            // Polynomials, the common case: no fraction arithmetic.
+            Frazione f = intera(e.tipo == Tipo::SOMMA ? a.numeratore + b.numeratore
+                                                      : a.numeratore - b.numeratore);
+            controlla(f.numeratore, e.colonna);
+            return f;
+        }
         const Polinomio sinistro = a.numeratore * b.denominatore;
         const Polinomio destro = b.numeratore * a.denominatore;
         return semplifica({e.tipo == Tipo::SOMMA ? sinistro + destro : sinistro - destro,
@@ -108,6 +119,11 @@ Frazione riduzione(const Espressione &e, Divisori divisori) {
     case Tipo::PRODOTTO: {
         const Frazione a = riduzione(e.figli[0], divisori);
         const Frazione b = riduzione(e.figli[1], divisori);
+        if (uno(a.denominatore) && uno(b.denominatore)) {
+            Frazione f = intera(a.numeratore * b.numeratore);
+            controlla(f.numeratore, e.colonna);
+            return f;
+        }
         return semplifica({a.numeratore * b.numeratore, a.denominatore * b.denominatore}, e.colonna,
                           divisori);
     }
@@ -167,6 +183,11 @@ RiduzioneFratta riducifratta(const Disequazione &disequazione) {
         Fratta fratta;
         const Frazione sinistra = riduzione(disequazione.sinistra, &fratta.divisori);
         const Frazione destra = riduzione(disequazione.destra, &fratta.divisori);
+        if (fratta.divisori.empty()) {
+            fratta.numeratore = sinistra.numeratore - destra.numeratore;
+            fratta.denominatore = sinistra.denominatore;
+            return fratta;
+        }
         // Over the least common denominator: (a/b − c/d) with b and d monic.
         const Polinomio comune = algebra::mcd(sinistra.denominatore, destra.denominatore);
         const Polinomio b = algebra::dividi(sinistra.denominatore, comune).quoziente;

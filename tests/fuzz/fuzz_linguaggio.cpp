@@ -68,10 +68,13 @@ std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
         if (!a || !b || (e.tipo == Tipo::QUOZIENTE && *b == 0)) {
             return std::nullopt;
         }
-        return e.tipo == Tipo::SOMMA        ? *a + *b
-               : e.tipo == Tipo::DIFFERENZA ? *a - *b
-               : e.tipo == Tipo::PRODOTTO   ? *a * *b
-                                            : *a / *b;
+        if (e.tipo == Tipo::SOMMA) {
+            return Razionale(*a + *b);
+        }
+        if (e.tipo == Tipo::DIFFERENZA) {
+            return Razionale(*a - *b);
+        }
+        return e.tipo == Tipo::PRODOTTO ? Razionale(*a * *b) : Razionale(*a / *b);
     }
     case Tipo::POTENZA: {
         verifica(figlio(1) == Razionale(e.esponente), "an exponent's value is not its own");

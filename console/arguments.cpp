@@ -7,14 +7,24 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include <shellapi.h>
+// The C runtime's own parser of the wide command line, the one behind a
+// wide main(): the same rules as the narrow argv, and msvcrt.dll, which the
+// program needs anyway, exports it (CommandLineToArgvW would add
+// shell32.dll). Its start-up settings are one int.
+struct CrtStartup {
+    int newmode;
+};
+extern "C" int __wgetmainargs(int *argc, wchar_t ***argv, wchar_t ***env, int wildcards,
+                              CrtStartup *startup);
 #endif
 
 std::vector<std::string> consolearguments(int argc, char *argv[]) {
 #ifdef _WIN32
     int count = 0;
-    LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (wide != nullptr) {
+    wchar_t **wide = nullptr;
+    wchar_t **environment = nullptr;
+    CrtStartup startup{0};
+    if (__wgetmainargs(&count, &wide, &environment, 0, &startup) >= 0 && wide != nullptr) {
         std::vector<std::string> arguments;
         for (int i = 0; i < count; ++i) {
             const int size =
@@ -26,7 +36,6 @@ std::vector<std::string> consolearguments(int argc, char *argv[]) {
             utf8.resize(utf8.size() - 1); // the terminating NUL
             arguments.push_back(std::move(utf8));
         }
-        LocalFree(wide);
         return arguments;
     }
 #endif

@@ -168,7 +168,10 @@ class Refusals(unittest.TestCase):
         for text, column, reason in cases:
             with self.subTest(text=text):
                 done = run_with([text, "x > 1"], locale="C.UTF-8")
-                self.assertEqual(done.stdout, b"S = (1 ; +\xe2\x88\x9e)\n")
+                # Through a pipe the Windows program writes ASCII whatever
+                # the locale.
+                self.assertEqual(done.stdout, b"S = (1 ; +oo)\n" if WINDOWS
+                                 else b"S = (1 ; +\xe2\x88\x9e)\n")
                 self.assertEqual(done.returncode, 1)
                 lines = done.stderr.decode().split("\n")
                 self.assertEqual(len(lines), 3, lines)
@@ -181,8 +184,8 @@ class Refusals(unittest.TestCase):
                     self.assertGreater(len(lines[1][caret + 1:].strip()), 0)
                     self.assertEqual(lines[1][:caret].strip(), "")
                 if reason is not None:
-                    self.assertEqual(lines[1].lstrip(" ^"), reason.replace("^3", "\u00b3")
-                                     .replace(" - ", " \u2212 "))
+                    self.assertEqual(lines[1].lstrip(" ^"), reason if WINDOWS else
+                                     reason.replace("^3", "\u00b3").replace(" - ", " \u2212 "))
 
     def test_refusals_in_ascii(self):
         done = run_with(["x^3 - 2 > 0"], locale="C")

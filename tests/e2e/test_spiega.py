@@ -189,6 +189,7 @@ class SixDigitAnswer(PipeRun):
         for a, b, c, verso, line in cases:
             with self.subTest(a=a, b=b, c=c, verso=verso):
                 output = self.run_program(f"{a}\n{b}\n{c}\n{verso}n".encode())
+                output = output.replace(b"\r\n", b"\n")
                 after = output.split(b"Svolgimento\n\t", 1)[1]
                 if line is None:
                     self.assertNotIn(b"Attenzione", output)

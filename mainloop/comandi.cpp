@@ -57,6 +57,34 @@ void scriviinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode)
     std::cout << '\n';
 }
 
+std::vector<std::string> lavoro(const linguaggio::Disequazione &d,
+                                const polinomiale::Risoluzione &r, int colonne, bool unicode) {
+    return svolgimentotipato(d, r, colonne, unicode);
+}
+
+std::vector<std::string> lavoro(const linguaggio::Disequazione &d, const fratta::Risoluzione &r,
+                                int colonne, bool unicode) {
+    return svolgimentofratta(d, r, colonne, unicode);
+}
+
+// The set of a polynomial or a fraction, after its working, or why it is
+// refused; false then.
+template <typename Risoluzione>
+bool rispondi(std::string_view testo, const linguaggio::Disequazione &disequazione,
+              const Risoluzione &risoluzione, bool svolgimento) {
+    const bool unicode = consoleunicode();
+    if (risoluzione.esito != polinomiale::Esito::risolta) {
+        rifiuta(testo, nullptr, motivorifiuto(risoluzione, unicode));
+        return false;
+    }
+    if (svolgimento) {
+        scrivisvolgimento(lavoro(disequazione, risoluzione, consolewidth() - TAB - 1, unicode));
+    } else {
+        scriviinsieme(risoluzione.insieme, unicode);
+    }
+    return true;
+}
+
 // Solves one text; false when it is refused.
 bool risolviuna(std::string_view testo, bool svolgimento) {
     const linguaggio::Lettura lettura = linguaggio::leggidisequazione(testo);
@@ -71,35 +99,16 @@ bool risolviuna(std::string_view testo, bool svolgimento) {
         return false;
     }
     const auto &fratta = std::get<linguaggio::Fratta>(riduzione);
-    const bool unicode = consoleunicode();
-    const int colonne = consolewidth() - TAB - 1;
     if (fratta.divisori.empty()) {
         // No unknown in a denominator: a polynomial.
-        const polinomiale::Risoluzione risoluzione =
-            polinomiale::risolvipolinomio(fratta.numeratore, disequazione.verso);
-        if (risoluzione.esito != polinomiale::Esito::risolta) {
-            rifiuta(testo, nullptr, motivorifiuto(risoluzione, unicode));
-            return false;
-        }
-        if (svolgimento) {
-            scrivisvolgimento(svolgimentotipato(disequazione, risoluzione, colonne, unicode));
-        } else {
-            scriviinsieme(risoluzione.insieme, unicode);
-        }
-        return true;
+        return rispondi(testo, disequazione,
+                        polinomiale::risolvipolinomio(fratta.numeratore, disequazione.verso),
+                        svolgimento);
     }
-    const fratta::Risoluzione risoluzione = fratta::risolvifratta(
-        fratta.numeratore, fratta.denominatore, fratta.divisori, disequazione.verso);
-    if (risoluzione.esito != polinomiale::Esito::risolta) {
-        rifiuta(testo, nullptr, motivorifiuto(risoluzione, unicode));
-        return false;
-    }
-    if (svolgimento) {
-        scrivisvolgimento(svolgimentofratta(disequazione, risoluzione, colonne, unicode));
-    } else {
-        scriviinsieme(risoluzione.insieme, unicode);
-    }
-    return true;
+    return rispondi(testo, disequazione,
+                    fratta::risolvifratta(fratta.numeratore, fratta.denominatore, fratta.divisori,
+                                          disequazione.verso),
+                    svolgimento);
 }
 
 // The next line of standard input, without its line end (LF or CR LF);

@@ -210,25 +210,30 @@ std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne
     return disegno(soluzione.radici, {riga}, soluzione.insieme, colonne, unicode);
 }
 
-std::vector<std::string> disegno(const polinomiale::Schema &schema, int colonne, bool unicode) {
+namespace {
+
+// A row per factor of the chart, named by the factor, and the last one.
+std::vector<RigaSegni> righedelloschema(const polinomiale::Schema &schema, const char *ultima,
+                                        bool unicode) {
     std::vector<RigaSegni> righe;
     righe.reserve(schema.righe.size() + 1);
     std::transform(schema.righe.begin(), schema.righe.end(), std::back_inserter(righe),
                    [unicode](const polinomiale::RigaSchema &r) {
                        return RigaSegni{testofattore(r.fattore, unicode, false), r.segni};
                    });
-    righe.push_back({"prodotto", schema.prodotto});
-    return disegno(schema.radici, righe, schema.insieme, colonne, unicode);
+    righe.push_back({ultima, schema.prodotto});
+    return righe;
+}
+
+} // namespace
+
+std::vector<std::string> disegno(const polinomiale::Schema &schema, int colonne, bool unicode) {
+    return disegno(schema.radici, righedelloschema(schema, "prodotto", unicode), schema.insieme,
+                   colonne, unicode);
 }
 
 std::vector<std::string> disegno(const fratta::Risoluzione &fratta, int colonne, bool unicode) {
     const polinomiale::Schema &schema = fratta.schema;
-    std::vector<RigaSegni> righe;
-    righe.reserve(schema.righe.size() + 1);
-    std::transform(schema.righe.begin(), schema.righe.end(), std::back_inserter(righe),
-                   [unicode](const polinomiale::RigaSchema &r) {
-                       return RigaSegni{testofattore(r.fattore, unicode, false), r.segni};
-                   });
-    righe.push_back({"frazione", schema.prodotto});
-    return disegno(schema.radici, righe, schema.insieme, colonne, unicode, fratta.escluso);
+    return disegno(schema.radici, righedelloschema(schema, "frazione", unicode), schema.insieme,
+                   colonne, unicode, fratta.escluso);
 }

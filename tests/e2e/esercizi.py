@@ -130,6 +130,24 @@ def relazione(rng):
     return rng.choice(RELAZIONI)
 
 
+def prodotto_di_fattori(fattori, rng):
+    """Linear factors (coefficient lists), each typed in its brackets and
+    juxtaposed, some squared; with their coefficients, repeats included."""
+    parti, coeff = [], []
+    for f in fattori:
+        e = rng.choice([1, 1, 1, 2])
+        t = fattore(f, rng)
+        if e == 2:
+            if t.ascii == "x":
+                t = Testo("x^2", "x\u00b2", "x**2")
+            else:
+                t = Testo(t.ascii + "^2", t.unicode + "\u00b2", t.sympy + "**2")
+        parti.append(t)
+        coeff += [f] * e
+    return (Testo("".join(p.ascii for p in parti), "".join(p.unicode for p in parti),
+                  "*".join(p.sympy for p in parti)), coeff)
+
+
 def esercizio(rng):
     """One exercise: (student's text, sympy's left-hand side minus right,
     relation for sympy, no value left out)."""
@@ -141,20 +159,7 @@ def esercizio(rng):
         sin, des = polinomio(c, rng), Testo("0", "0", "0")
     elif tipo == 1:  # a product of linear factors, some squared
         fattori = [lineare(radice(rng)) for _ in range(rng.randint(2, 4))]
-        parti = []
-        coeff = []
-        for f in fattori:
-            e = rng.choice([1, 1, 1, 2])
-            t = fattore(f, rng)
-            if e == 2:
-                if t.ascii == "x":
-                    t = Testo("x^2", "x\u00b2", "x**2")
-                else:
-                    t = Testo(t.ascii + "^2", t.unicode + "\u00b2", t.sympy + "**2")
-            parti.append(t)
-            coeff += [f] * e
-        sin = Testo("".join(p.ascii for p in parti), "".join(p.unicode for p in parti),
-                    "*".join(p.sympy for p in parti))
+        sin, _ = prodotto_di_fattori(fattori, rng)
         des = Testo("0", "0", "0")
     elif tipo == 2:  # a cubic or quartic with rational roots, expanded
         fattori = [lineare(radice(rng)) for _ in range(rng.randint(3, 4))]
@@ -188,24 +193,6 @@ def esercizio(rng):
     testo = (f"{sin.unicode} {rel[1]} {des.unicode}" if unicode
              else f"{sin.ascii} {rel[0]} {des.ascii}")
     return testo, f"({sin.sympy}) - ({des.sympy})", rel[2], ()
-
-
-def prodotto_di_fattori(fattori, rng):
-    """Linear factors (coefficient lists), each typed in its brackets and
-    juxtaposed, some squared; with their coefficients, repeats included."""
-    parti, coeff = [], []
-    for f in fattori:
-        e = rng.choice([1, 1, 1, 2])
-        t = fattore(f, rng)
-        if e == 2:
-            if t.ascii == "x":
-                t = Testo("x^2", "x\u00b2", "x**2")
-            else:
-                t = Testo(t.ascii + "^2", t.unicode + "\u00b2", t.sympy + "**2")
-        parti.append(t)
-        coeff += [f] * e
-    return (Testo("".join(p.ascii for p in parti), "".join(p.unicode for p in parti),
-                  "*".join(p.sympy for p in parti)), coeff)
 
 
 def tra_parentesi(t):

@@ -52,10 +52,6 @@ const Fratta fratte[] = {
 
 class Fratte : public testing::TestWithParam<Fratta> {};
 
-algebra::Razionale valuta(const algebra::Polinomio &p, const algebra::Razionale &x) {
-    return algebra::valuta(p, x);
-}
-
 // A rational strictly inside the stretch before place k of the chart.
 algebra::Razionale dentro(const std::vector<algebra::Reale> &radici, std::size_t k) {
     if (radici.empty()) {
@@ -67,8 +63,7 @@ algebra::Razionale dentro(const std::vector<algebra::Reale> &radici, std::size_t
     if (k == radici.size()) {
         return algebra::Razionale(std::ceil(algebra::approssima(radici.back()))) + 1;
     }
-    const algebra::Razionale x(
-        (algebra::approssima(radici[k - 1]) + algebra::approssima(radici[k])) / 2);
+    algebra::Razionale x((algebra::approssima(radici[k - 1]) + algebra::approssima(radici[k])) / 2);
     EXPECT_LT(algebra::confronta(radici[k - 1], algebra::razionale(x)), 0);
     EXPECT_LT(algebra::confronta(algebra::razionale(x), radici[k]), 0);
     return x;
@@ -112,7 +107,8 @@ TEST_P(Fratte, GivesTheSetWorkedOutByHand) {
         const algebra::Razionale x = radice
                                          ? algebra::frazione(s.radici[i / 2].p, s.radici[i / 2].d)
                                          : dentro(s.radici, i / 2);
-        const algebra::Razionale v = valuta(fr.numeratore, x) / valuta(fr.denominatore, x);
+        const algebra::Razionale v =
+            algebra::valuta(fr.numeratore, x) / algebra::valuta(fr.denominatore, x);
         EXPECT_EQ(s.prodotto[i], v.sign()) << "posto " << i;
     }
 }
@@ -134,8 +130,8 @@ TEST(Fratte, ReducesToLowestTermsAndKeepsEveryDivisor) {
     EXPECT_EQ(algebra::monico(f.divisori[0]), algebra::dainteri({-2, 1}));
     EXPECT_EQ(algebra::monico(f.divisori[1]), algebra::dainteri({-2, 1}));
     // A factor that cancels is gone from the fraction, not from the divisors.
-    const auto e = std::get<linguaggio::Disequazione>(
-        linguaggio::leggidisequazione("(x^2 - 4)/(x - 2) > 0"));
+    const auto e =
+        std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione("(x^2 - 4)/(x - 2) > 0"));
     const auto g = std::get<linguaggio::Fratta>(linguaggio::riducifratta(e));
     EXPECT_EQ(g.numeratore, algebra::dainteri({2, 1}));
     EXPECT_EQ(g.denominatore, algebra::dainteri({1}));

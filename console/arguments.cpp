@@ -10,12 +10,9 @@
 // The C runtime's own parser of the wide command line, the one behind a
 // wide main(): the same rules as the narrow argv, and msvcrt.dll, which the
 // program needs anyway, exports it (CommandLineToArgvW would add
-// shell32.dll). Its start-up settings are one int.
-struct CrtStartup {
-    int newmode;
-};
+// shell32.dll). Its start-up settings are a structure of one int.
 extern "C" int __wgetmainargs(int *argc, wchar_t ***argv, wchar_t ***env, int wildcards,
-                              CrtStartup *startup);
+                              int *startup);
 #endif
 
 std::vector<std::string> consolearguments(int argc, char *argv[]) {
@@ -23,7 +20,7 @@ std::vector<std::string> consolearguments(int argc, char *argv[]) {
     int count = 0;
     wchar_t **wide = nullptr;
     wchar_t **environment = nullptr;
-    CrtStartup startup{0};
+    int startup = 0;
     if (__wgetmainargs(&count, &wide, &environment, 0, &startup) >= 0 && wide != nullptr) {
         std::vector<std::string> arguments;
         for (int i = 0; i < count; ++i) {

@@ -61,11 +61,11 @@ Frazione intera(Polinomio p) {
 // polynomial, which refuses them.
 using Divisori = std::vector<Polinomio> *;
 
-// A constant denominator divided out; the unknown in one refused, or kept
-// in lowest terms.
-Frazione semplifica(Frazione f, std::size_t colonna, Divisori divisori) {
+// A constant denominator divided out; the unknown in one refused, or, in a
+// fraction, kept in lowest terms.
+Frazione semplifica(Frazione f, std::size_t colonna, bool fratta) {
     if (f.denominatore.size() != 1) {
-        if (divisori == nullptr) {
+        if (!fratta) {
             errore(colonna, "l'incognita al denominatore");
         }
         const Polinomio comune = algebra::mcd(f.numeratore, f.denominatore);
@@ -114,7 +114,7 @@ Frazione riduzione(const Espressione &e, Divisori divisori) {
         const Polinomio destro = b.numeratore * a.denominatore;
         return semplifica({e.tipo == Tipo::SOMMA ? sinistro + destro : sinistro - destro,
                            a.denominatore * b.denominatore},
-                          e.colonna, divisori);
+                          e.colonna, divisori != nullptr);
     }
     case Tipo::PRODOTTO: {
         const Frazione a = riduzione(e.figli[0], divisori);
@@ -125,7 +125,7 @@ Frazione riduzione(const Espressione &e, Divisori divisori) {
             return f;
         }
         return semplifica({a.numeratore * b.numeratore, a.denominatore * b.denominatore}, e.colonna,
-                          divisori);
+                          divisori != nullptr);
     }
     case Tipo::QUOZIENTE: {
         const Frazione a = riduzione(e.figli[0], divisori);
@@ -137,7 +137,7 @@ Frazione riduzione(const Espressione &e, Divisori divisori) {
             divisori->push_back(b.numeratore);
         }
         return semplifica({a.numeratore * b.denominatore, a.denominatore * b.numeratore},
-                          e.figli[1].colonna, divisori);
+                          e.figli[1].colonna, divisori != nullptr);
     }
     case Tipo::POTENZA: {
         const Frazione b = riduzione(e.figli[0], divisori);
@@ -151,7 +151,7 @@ Frazione riduzione(const Espressione &e, Divisori divisori) {
         Frazione f = intera(Polinomio(std::vector<Razionale>{Razionale(1)}));
         for (unsigned i = 0; i < e.esponente; ++i) {
             f = semplifica({f.numeratore * b.numeratore, f.denominatore * b.denominatore},
-                           e.colonna, divisori);
+                           e.colonna, divisori != nullptr);
         }
         return f;
     }
@@ -194,7 +194,7 @@ RiduzioneFratta riducifratta(const Disequazione &disequazione) {
         const Polinomio d = algebra::dividi(destra.denominatore, comune).quoziente;
         const Frazione differenza =
             semplifica({sinistra.numeratore * d - destra.numeratore * b, sinistra.denominatore * d},
-                       disequazione.destra.colonna, &fratta.divisori);
+                       disequazione.destra.colonna, true);
         fratta.numeratore = differenza.numeratore;
         fratta.denominatore = differenza.denominatore;
         return fratta;

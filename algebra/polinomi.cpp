@@ -91,6 +91,11 @@ Polinomio primitivo(const Polinomio &p) {
     return p / contenuto(p);
 }
 
+Polinomio multiplointero(const Polinomio &p) {
+    const Polinomio q = primitivo(p);
+    return dominante(p) < 0 ? Polinomio(-q) : q;
+}
+
 std::vector<Intero> coefficientiinteri(const Polinomio &p) {
     std::vector<Intero> interi;
     interi.reserve(p.size());

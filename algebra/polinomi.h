@@ -60,6 +60,10 @@ Razionale contenuto(const Polinomio &p);
 // p / contenuto(p); the zero polynomial stays zero.
 Polinomio primitivo(const Polinomio &p);
 
+// p / |contenuto(p)|: the positive multiple of p with coprime integer
+// coefficients, of the same sign as p everywhere; zero stays zero.
+Polinomio multiplointero(const Polinomio &p);
+
 // The coefficients as integers, index i holding the coefficient of x^i.
 // Throws std::invalid_argument if one of them is not an integer.
 std::vector<Intero> coefficientiinteri(const Polinomio &p);

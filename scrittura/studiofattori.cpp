@@ -14,6 +14,11 @@ std::string numero(const algebra::Razionale &x, bool unicode) {
 
 } // namespace
 
+std::string costantenegativa(const algebra::Fattorizzazione &f, bool unicode) {
+    return "Il fattore numerico " + numero(f.costante, unicode) +
+           " \u00E8 negativo: cambia il segno";
+}
+
 std::string testoprodotto(const algebra::Fattorizzazione &f, bool unicode) {
     const bool solo = f.fattori.size() == 1;
     std::string testo;

@@ -65,9 +65,7 @@ void studio(const std::string &nome, const Polinomio &p, const std::string &vers
     }
     testo.push_back(riga);
     if (f.costante < 0) {
-        testo.emplace_back("Il fattore numerico " +
-                           testoreale(algebra::razionale(f.costante), true) +
-                           " \u00E8 negativo: cambia il segno.");
+        testo.push_back(costantenegativa(f, true) + ".");
     }
     for (std::size_t i = da; i < a; ++i) {
         testo.push_back(dovepositivo(schema.righe[i], true));

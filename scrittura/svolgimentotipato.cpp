@@ -19,10 +19,6 @@ std::string relazione(algebra::Verso verso, bool unicode) {
     return algebra::testoverso(verso, unicode);
 }
 
-std::string numero(const algebra::Razionale &x, bool unicode) {
-    return testoreale(algebra::razionale(x), unicode);
-}
-
 void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unicode,
                        std::vector<std::string> &righe) {
     const algebra::Fattorizzazione &f = r.fattorizzazione;
@@ -30,8 +26,7 @@ void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unic
                                                                   " = " +
                                                                   testoprodotto(f, unicode)};
     if (f.costante < 0) {
-        testo.push_back("Il fattore numerico " + numero(f.costante, unicode) +
-                        " \u00E8 negativo: cambia il segno del prodotto.");
+        testo.push_back(costantenegativa(f, unicode) + " del prodotto.");
     }
     testo.emplace_back("Si studia il segno di ogni fattore:");
     std::transform(

@@ -43,7 +43,7 @@ Risoluzione risolvifratta(const Polinomio &numeratore, const Polinomio &denomina
     Risoluzione r;
     r.verso = verso;
     for (const Polinomio &d : divisori) {
-        const Polinomio intero = polinomiale::multiplointero(d);
+        const Polinomio intero = algebra::multiplointero(d);
         if (std::find(r.condizioni.begin(), r.condizioni.end(), intero) == r.condizioni.end()) {
             r.condizioni.push_back(intero);
         }
@@ -63,8 +63,8 @@ Risoluzione risolvifratta(const Polinomio &numeratore, const Polinomio &denomina
     std::sort(r.esclusi.begin(), r.esclusi.end(),
               [](const Reale &a, const Reale &b) { return algebra::confronta(a, b) < 0; });
 
-    r.numeratore = numeratore.size() == 0 ? numeratore : polinomiale::multiplointero(numeratore);
-    r.denominatore = polinomiale::multiplointero(denominatore);
+    r.numeratore = algebra::multiplointero(numeratore);
+    r.denominatore = algebra::multiplointero(denominatore);
     if (!scomponi(r.numeratore, r.fattorinumeratore, r) ||
         !scomponi(r.denominatore, r.fattoridenominatore, r)) {
         return r;

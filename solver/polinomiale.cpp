@@ -122,11 +122,6 @@ Scomposta scomponi(const Polinomio &intero) {
     return s;
 }
 
-Polinomio multiplointero(const Polinomio &p) {
-    const Polinomio primitivo = algebra::primitivo(p);
-    return algebra::dominante(p) < 0 ? Polinomio(-primitivo) : primitivo;
-}
-
 Risoluzione risolvipolinomio(const Polinomio &polinomio, algebra::Verso verso) {
     Risoluzione r;
     r.polinomio = polinomio;

@@ -86,8 +86,4 @@ Schema schemadelprodotto(const std::vector<algebra::Fattore> &fattori,
                          const algebra::Razionale &costante,
                          const std::vector<algebra::Reale> &altri = {});
 
-// The positive multiple of p with coprime integer coefficients: the same
-// signs.
-algebra::Polinomio multiplointero(const algebra::Polinomio &p);
-
 } // namespace polinomiale

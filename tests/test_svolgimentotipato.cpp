@@ -140,13 +140,17 @@ TEST(Typed, SecondDegreeGoesOnWithTheQuadraticsWorking) {
               lines.end());
 }
 
+// A typed fraction reduced and solved.
+fratta::Risoluzione frazione(const linguaggio::Disequazione &d) {
+    const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
+    return fratta::risolvifratta(f.numeratore, f.denominatore, f.divisori, d.verso);
+}
+
 // 71 columns: 80 through a pipe, less the tab and the last column.
 TEST(Fraction, WritesTheConditionsTheStudyAndTheValuesLeftOut) {
     const auto d =
         std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione("3/(x-1) <= 2/(x+1)"));
-    const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
-    const fratta::Risoluzione r =
-        fratta::risolvifratta(f.numeratore, f.denominatore, f.divisori, d.verso);
+    const fratta::Risoluzione r = frazione(d);
     const Lines expected{
         "Svolgimento",
         "3/(x - 1) <= 2/(x + 1)",
@@ -187,9 +191,7 @@ TEST(Fraction, NamesEachDenominatorWhenItIsNotXMinusAValue) {
                                                 "C.E.: x^2 + 1 != 0, vero per ogni x reale."},
           {"x/(2x - 1) < 1", "C.E.: 2x - 1 != 0, cioe' x != 1/2."}}) {
         const auto d = std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione(text));
-        const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
-        const fratta::Risoluzione r =
-            fratta::risolvifratta(f.numeratore, f.denominatore, f.divisori, d.verso);
+        const fratta::Risoluzione r = frazione(d);
         EXPECT_EQ(svolgimentofratta(d, r, 71, false).at(2), conditions);
     }
 }

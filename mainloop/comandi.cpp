@@ -6,9 +6,7 @@
 #include "polinomiale.h"
 #include "rifiuto.h"
 #include "sistema.h"
-#include "svolgimentofratta.h"
 #include "svolgimentosistema.h"
-#include "svolgimentotipato.h"
 #include "testiesatti.h"
 
 #include <iostream>
@@ -60,16 +58,6 @@ void scriviinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode)
     std::cout << '\n';
 }
 
-std::vector<std::string> lavoro(const linguaggio::Disequazione &d,
-                                const polinomiale::Risoluzione &r, int colonne, bool unicode) {
-    return svolgimentotipato(d, r, colonne, unicode);
-}
-
-std::vector<std::string> lavoro(const linguaggio::Disequazione &d, const fratta::Risoluzione &r,
-                                int colonne, bool unicode) {
-    return svolgimentofratta(d, r, colonne, unicode);
-}
-
 // Each inequality of the line solved, as a polynomial or, with the unknown
 // in a denominator, as a fraction; false, with the refusal written, when
 // one cannot be.
@@ -117,15 +105,11 @@ bool risolviuna(std::string_view testo, bool svolgimento) {
     // The terminal's width is asked for only when the working is written.
     const int colonne = svolgimento ? consolewidth() - TAB - 1 : 0;
     if (parti.size() == 1) {
-        std::visit(
-            [&](const auto &r) {
-                if (svolgimento) {
-                    scrivisvolgimento(lavoro(letto.parti.front(), r, colonne, unicode));
-                } else {
-                    scriviinsieme(r.insieme, unicode);
-                }
-            },
-            parti.front());
+        if (svolgimento) {
+            scrivisvolgimento(svolgimentodi(letto.parti.front(), parti.front(), colonne, unicode));
+        } else {
+            scriviinsieme(sistema::insiemedi(parti.front()), unicode);
+        }
         return true;
     }
     std::vector<std::vector<esatto::Intervallo>> insiemi;

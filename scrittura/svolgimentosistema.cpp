@@ -35,6 +35,19 @@ std::string elenco(std::size_t quanti) {
 
 } // namespace
 
+std::vector<std::string> svolgimentodi(const linguaggio::Disequazione &disequazione,
+                                       const sistema::Parte &parte, int colonne, bool unicode) {
+    return std::visit(
+        [&](const auto &r) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(r)>, fratta::Risoluzione>) {
+                return svolgimentofratta(disequazione, r, colonne, unicode);
+            } else {
+                return svolgimentotipato(disequazione, r, colonne, unicode);
+            }
+        },
+        parte);
+}
+
 std::vector<std::string> svolgimentosistema(const linguaggio::Sistema &sistema,
                                             const std::vector<sistema::Parte> &parti,
                                             const sistema::Risoluzione &risoluzione, int colonne,
@@ -55,16 +68,8 @@ std::vector<std::string> svolgimentosistema(const linguaggio::Sistema &sistema,
     for (std::size_t i = 0; i < parti.size(); ++i) {
         righe.emplace_back();
         righe.push_back(titolo(i + 1));
-        const std::vector<std::string> lavoro = std::visit(
-            [&](const auto &r) {
-                using R = std::decay_t<decltype(r)>;
-                if constexpr (std::is_same_v<R, fratta::Risoluzione>) {
-                    return svolgimentofratta(sistema.parti[i], r, colonne, unicode);
-                } else {
-                    return svolgimentotipato(sistema.parti[i], r, colonne, unicode);
-                }
-            },
-            parti[i]);
+        const std::vector<std::string> lavoro =
+            svolgimentodi(sistema.parti[i], parti[i], colonne, unicode);
         // Without its heading and its S = …: the set is named S₁, S₂….
         righe.insert(righe.end(), lavoro.begin() + 1, lavoro.end() - 1);
         righe.push_back(nomeinsieme(i + 1, unicode) +

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+// The working of one inequality, solved as a polynomial or as a fraction
+// (esito risolta): its heading first and its set last.
+std::vector<std::string> svolgimentodi(const linguaggio::Disequazione &disequazione,
+                                       const sistema::Parte &parte, int colonne, bool unicode);
+
 // Line by line (an empty string for a blank line), for a system of two or
 // more inequalities each solved (esito risolta), in the order of
 // sistema.parti; the text wrapped and the chart drawn in `colonne` columns.

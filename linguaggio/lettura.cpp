@@ -319,8 +319,8 @@ bool graffadisistema(const Lettore &l) {
         return false;
     }
     Lessico avanti = l.lessico;
-    unsigned profondita = 0;
     try {
+        unsigned profondita = 0;
         for (Gettone g = prossimo(avanti); g.voce != Voce::FINE; g = prossimo(avanti)) {
             if (g.voce == Voce::APERTA) {
                 ++profondita;
@@ -392,15 +392,15 @@ LetturaSistema leggisistema(std::string_view testo) {
 }
 
 Lettura leggidisequazione(std::string_view testo) {
-    LetturaSistema lettura = leggisistema(testo);
-    if (auto *errore = std::get_if<Errore>(&lettura)) {
-        return std::move(*errore);
+    const LetturaSistema lettura = leggisistema(testo);
+    if (const auto *rifiuto = std::get_if<Errore>(&lettura)) {
+        return *rifiuto;
     }
-    auto &s = std::get<Sistema>(lettura);
+    const auto &s = std::get<Sistema>(lettura);
     if (s.parti.size() != 1) {
         return Errore{0, "un sistema, non una disequazione"};
     }
-    return std::move(s.parti.front());
+    return s.parti.front();
 }
 
 } // namespace linguaggio

@@ -9,6 +9,7 @@
 #include "svolgimentosistema.h"
 #include "testiesatti.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 #include <utility>
@@ -112,11 +113,8 @@ bool risolviuna(std::string_view testo, bool svolgimento) {
         }
         return true;
     }
-    std::vector<std::vector<esatto::Intervallo>> insiemi;
-    insiemi.reserve(parti.size());
-    for (const sistema::Parte &parte : parti) {
-        insiemi.push_back(sistema::insiemedi(parte));
-    }
+    std::vector<std::vector<esatto::Intervallo>> insiemi(parti.size());
+    std::transform(parti.begin(), parti.end(), insiemi.begin(), sistema::insiemedi);
     const sistema::Risoluzione risoluzione = sistema::interseca(insiemi);
     if (svolgimento) {
         scrivisvolgimento(svolgimentosistema(letto, parti, risoluzione, colonne, unicode));

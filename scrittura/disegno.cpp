@@ -134,11 +134,11 @@ Impianto impianto(const std::vector<algebra::Reale> &radici, std::vector<std::st
 }
 
 // The cells of stretch k: from the root before it to the root after it.
-int inizio(const Impianto &p, int k) {
+int primacella(const Impianto &p, int k) {
     return k == 0 ? 0 : p.posizione[static_cast<std::size_t>(k - 1)] + 1;
 }
 
-int fine(const Impianto &p, int k) {
+int finecella(const Impianto &p, int k) {
     return k == static_cast<int>(p.posizione.size()) ? p.asse
                                                      : p.posizione[static_cast<std::size_t>(k)];
 }
@@ -167,7 +167,7 @@ std::string linea(const Impianto &p, const std::vector<bool> &dentro,
     metti(riga, 0, nome);
     for (int k = 0; k <= n; ++k) {
         const bool tratto = dentro[2 * static_cast<std::size_t>(k)];
-        for (int colonna = inizio(p, k); colonna < fine(p, k); ++colonna) {
+        for (int colonna = primacella(p, k); colonna < finecella(p, k); ++colonna) {
             metti(riga, p.sinistra + colonna, tratto ? z.dentro : z.fuori);
         }
     }
@@ -193,7 +193,7 @@ std::string rigadellinsieme(const Impianto &p, const std::vector<bool> &dentro,
     metti(riga, 0, nome);
     for (int k = 0; k <= n; ++k) {
         if (dentro[2 * static_cast<std::size_t>(k)]) {
-            for (int colonna = inizio(p, k); colonna < fine(p, k); ++colonna) {
+            for (int colonna = primacella(p, k); colonna < finecella(p, k); ++colonna) {
                 metti(riga, p.sinistra + colonna, z.dentro);
             }
         }
@@ -243,7 +243,7 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
         Riga segni(p.celle, " ");
         metti(segni, 0, p.nomi[j]);
         for (int k = 0; k <= n; ++k) {
-            metti(segni, p.sinistra + (inizio(p, k) + fine(p, k) - 1) / 2,
+            metti(segni, p.sinistra + (primacella(p, k) + finecella(p, k) - 1) / 2,
                   meno(r.segni.at(2 * static_cast<std::size_t>(k))));
         }
         for (int i = 0; i < n; ++i) {

@@ -233,10 +233,10 @@ std::optional<Risolta> verificaparte(const Disequazione &d) {
                                algebra::frazione(-7, 3)};
     for (const Razionale &x : punti) {
         const std::optional<Razionale> v = differenza(d, x);
-        const Razionale sotto = horner(f->denominatore, x);
+        const Razionale denominatore = horner(f->denominatore, x);
         verifica(v.has_value() || !f->divisori.empty(), "a divisor is zero in a polynomial");
-        if (v && sotto != 0) {
-            verifica(horner(f->numeratore, x) / sotto == *v,
+        if (v && denominatore != 0) {
+            verifica(horner(f->numeratore, x) / denominatore == *v,
                      "the fraction and the tree differ at a point");
         }
     }
@@ -245,9 +245,9 @@ std::optional<Risolta> verificaparte(const Disequazione &d) {
         const polinomiale::Risoluzione risoluzione =
             polinomiale::risolvipolinomio(f->numeratore, d.verso);
         if (risoluzione.esito == polinomiale::Esito::risolta) {
-            risolta = Risolta{risoluzione.insieme, risoluzione.grado <= 2
-                                                       ? risoluzione.quadratica.radici
-                                                       : risoluzione.schema.radici};
+            risolta =
+                Risolta{risoluzione.insieme, risoluzione.grado <= 2 ? risoluzione.quadratica.radici
+                                                                    : risoluzione.schema.radici};
         } else {
             verifica(risoluzione.grado >= 3, "a polynomial of degree 2 or less is refused");
         }

@@ -263,48 +263,144 @@ Espressione espressione(Lettore &l) {
 // after the right one.
 [[noreturn]] void fuoriposto(const Lettore &l) {
     const Gettone &g = l.corrente;
-    switch (g.voce) {
-    case Voce::CHIUSA:
+    if (e(l, Voce::CHIUSA)) {
         errore(g.colonna, "parentesi chiusa senza aperta: " + citato(g.testo));
-    case Voce::VERSO:
-        errore(g.colonna, "due versi: le doppie disequazioni non sono ancora risolte");
-    case Voce::PUNTOEVIRGOLA:
-        errore(g.colonna, "';': i sistemi di disequazioni non sono ancora risolti");
-    default:
-        errore(g.colonna, "manca il verso (>, <, ≥, ≤)");
     }
+    errore(g.colonna, "manca il verso (>, <, ≥, ≤)");
 }
 
-// disequazione := espressione verso espressione
-Disequazione disequazione(Lettore &l) {
+// Whether two relations point the same way, as the two of a double
+// inequality must: 1 < x ≤ 2 is the stretch between 1 and 2; 1 < x > 2
+// says nothing a class would write so.
+bool stessosenso(algebra::Verso a, algebra::Verso b) {
+    const auto minore = [](algebra::Verso v) {
+        return v == algebra::MINORE || v == algebra::MINOREUGUALE;
+    };
+    return minore(a) == minore(b);
+}
+
+// catena := espressione verso espressione [ verso espressione ]
+// One inequality, or the two halves of a double one (A < B < C is A < B and
+// B < C).
+void catena(Lettore &l, Sistema &s) {
     Disequazione d;
     d.sinistra = espressione(l);
     if (!e(l, Voce::VERSO)) {
-        if (e(l, Voce::PUNTOEVIRGOLA)) {
-            errore(l.corrente.colonna, "manca il verso (>, <, ≥, ≤)");
-        }
         fuoriposto(l);
     }
     d.verso = l.corrente.verso;
     avanza(l);
     d.destra = espressione(l);
-    if (!e(l, Voce::FINE)) {
+    if (!e(l, Voce::VERSO)) {
+        s.parti.push_back(std::move(d));
+        return;
+    }
+    if (!stessosenso(d.verso, l.corrente.verso)) {
+        errore(l.corrente.colonna, "versi opposti: in una doppia disequazione vanno nello stesso "
+                                   "senso, come 1 < x ≤ 2");
+    }
+    Disequazione seconda;
+    seconda.sinistra = d.destra;
+    seconda.verso = l.corrente.verso;
+    avanza(l);
+    seconda.destra = espressione(l);
+    if (e(l, Voce::VERSO)) {
+        errore(l.corrente.colonna, "tre versi: una doppia disequazione ne ha due");
+    }
+    s.parti.push_back(std::move(d));
+    s.parti.push_back(std::move(seconda));
+}
+
+// Whether the '{' at which `l` stands holds a system rather than an
+// expression: a relation or a ';' directly inside it, before its '}'. Read
+// ahead on a copy; a text the reader will refuse anyway is no system.
+bool graffadisistema(const Lettore &l) {
+    if (!e(l, Voce::APERTA) || l.corrente.testo != "{") {
+        return false;
+    }
+    Lessico avanti = l.lessico;
+    unsigned profondita = 0;
+    try {
+        for (Gettone g = prossimo(avanti); g.voce != Voce::FINE; g = prossimo(avanti)) {
+            if (g.voce == Voce::APERTA) {
+                ++profondita;
+            } else if (g.voce == Voce::CHIUSA) {
+                if (profondita-- == 0) {
+                    return false;
+                }
+            } else if (profondita == 0 &&
+                       (g.voce == Voce::VERSO || g.voce == Voce::PUNTOEVIRGOLA)) {
+                return true;
+            }
+        }
+    } catch (const Fallimento &) {
+        return false;
+    }
+    return false;
+}
+
+// sistema := '{' elenco '}' | elenco
+// elenco  := catena { ';' catena } [ ';' ]
+Sistema sistema(Lettore &l) {
+    Sistema s;
+    const bool graffa = graffadisistema(l);
+    const std::size_t aperta = l.corrente.colonna;
+    if (graffa) {
+        avanza(l);
+    }
+    const auto finito = [&] {
+        return e(l, Voce::FINE) || (graffa && e(l, Voce::CHIUSA) && l.corrente.testo == "}");
+    };
+    catena(l, s);
+    s.doppia = s.parti.size() == 2;
+    while (e(l, Voce::PUNTOEVIRGOLA)) {
+        avanza(l);
+        if (finito()) {
+            break;
+        }
+        catena(l, s);
+        s.doppia = false;
+    }
+    if (graffa) {
+        if (e(l, Voce::FINE)) {
+            errore(aperta, "graffa del sistema non chiusa: manca '}'");
+        }
+        if (!finito()) {
+            fuoriposto(l);
+        }
+        avanza(l);
+        if (!e(l, Voce::FINE)) {
+            errore(l.corrente.colonna, "dopo la '}' del sistema non va altro");
+        }
+    } else if (!e(l, Voce::FINE)) {
         fuoriposto(l);
     }
-    return d;
+    return s;
 }
 
 } // namespace
 
-Lettura leggidisequazione(std::string_view testo) {
+LetturaSistema leggisistema(std::string_view testo) {
     try {
         Lettore l;
         l.lessico.testo = testo;
         l.corrente = prossimo(l.lessico);
-        return disequazione(l);
+        return sistema(l);
     } catch (const Fallimento &f) {
         return f.errore;
     }
+}
+
+Lettura leggidisequazione(std::string_view testo) {
+    LetturaSistema lettura = leggisistema(testo);
+    if (auto *errore = std::get_if<Errore>(&lettura)) {
+        return std::move(*errore);
+    }
+    auto &s = std::get<Sistema>(lettura);
+    if (s.parti.size() != 1) {
+        return Errore{0, "un sistema, non una disequazione"};
+    }
+    return std::move(s.parti.front());
 }
 
 } // namespace linguaggio

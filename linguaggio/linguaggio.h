@@ -3,7 +3,9 @@
 //
 // Grammar (one function of lettura.cpp per rule, the rule above it):
 //
-//   disequazione := espressione verso espressione
+//   sistema      := '{' elenco '}' | elenco
+//   elenco       := catena { ';' catena } [ ';' ]
+//   catena       := espressione verso espressione [ verso espressione ]
 //   verso        := '>' | '<' | '>=' | '<=' | '≥' | '≤'
 //   espressione  := [ '+' | '-' ] termine { ( '+' | '-' ) termine }
 //   termine      := fattore { ( '*' | '/' ) fattore | fattore-implicito }
@@ -20,6 +22,10 @@
 //   sign goes inside a bracket: 2·(−3)). '^' binds tighter than the sign
 //   (-x^2 is −(x²)) and to the right (2^3^2 is 2^9).
 // - numero := cifre [ ( '.' | ',' ) cifre ], read exactly: 1,5 is 3/2.
+// - A catena with two relations is a double inequality, A < B ≤ C: the
+//   system of A < B and B ≤ C; its relations point the same way.
+// - A '{' is a system's brace when a relation or a ';' stands directly
+//   inside it; else it is a bracket ({x + 1}² > 0).
 // - Spaces and tabs may stand between any two tokens.
 #pragma once
 
@@ -96,11 +102,24 @@ struct Fratta {
     std::vector<algebra::Polinomio> divisori;
 };
 
+// The inequalities of a line, in the order typed: one, those of a system
+// (a double inequality among them gives its two halves), or the two halves
+// of a line that is one double inequality (doppia).
+struct Sistema {
+    std::vector<Disequazione> parti;
+    bool doppia = false;
+};
+
 using Lettura = std::variant<Disequazione, Errore>;
+using LetturaSistema = std::variant<Sistema, Errore>;
 using Riduzione = std::variant<algebra::Polinomio, Errore>;
 using RiduzioneFratta = std::variant<Fratta, Errore>;
 
-// The inequality written in `testo` (UTF-8, one line).
+// The inequality, system or double inequality written in `testo` (UTF-8,
+// one line).
+LetturaSistema leggisistema(std::string_view testo);
+
+// The one inequality written in `testo`; a system is refused.
 Lettura leggidisequazione(std::string_view testo);
 
 // The exact polynomial of an expression; refused: a division by zero, the

@@ -5,13 +5,16 @@
 #include "linguaggio.h"
 #include "polinomiale.h"
 #include "rifiuto.h"
+#include "sistema.h"
 #include "svolgimentofratta.h"
+#include "svolgimentosistema.h"
 #include "svolgimentotipato.h"
 #include "testiesatti.h"
 
 #include <iostream>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -67,48 +70,76 @@ std::vector<std::string> lavoro(const linguaggio::Disequazione &d, const fratta:
     return svolgimentofratta(d, r, colonne, unicode);
 }
 
-// The set of a polynomial or a fraction, after its working, or why it is
-// refused; false then.
-template <typename Risoluzione>
-bool rispondi(std::string_view testo, const linguaggio::Disequazione &disequazione,
-              const Risoluzione &risoluzione, bool svolgimento) {
+// Each inequality of the line solved, as a polynomial or, with the unknown
+// in a denominator, as a fraction; false, with the refusal written, when
+// one cannot be.
+bool risolviparti(std::string_view testo, const linguaggio::Sistema &sistema,
+                  std::vector<sistema::Parte> &parti) {
     const bool unicode = consoleunicode();
-    if (risoluzione.esito != polinomiale::Esito::risolta) {
-        rifiuta(testo, nullptr, motivorifiuto(risoluzione, unicode));
-        return false;
-    }
-    if (svolgimento) {
-        scrivisvolgimento(lavoro(disequazione, risoluzione, consolewidth() - TAB - 1, unicode));
-    } else {
-        scriviinsieme(risoluzione.insieme, unicode);
+    for (const linguaggio::Disequazione &d : sistema.parti) {
+        const linguaggio::RiduzioneFratta riduzione = linguaggio::riducifratta(d);
+        if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzione)) {
+            rifiuta(testo, errore, errore->messaggio);
+            return false;
+        }
+        const auto &f = std::get<linguaggio::Fratta>(riduzione);
+        parti.push_back(f.divisori.empty()
+                            ? sistema::Parte(polinomiale::risolvipolinomio(f.numeratore, d.verso))
+                            : sistema::Parte(fratta::risolvifratta(f.numeratore, f.denominatore,
+                                                                   f.divisori, d.verso)));
+        const std::string motivo = std::visit(
+            [unicode](const auto &r) {
+                return r.esito == polinomiale::Esito::risolta ? std::string()
+                                                              : motivorifiuto(r, unicode);
+            },
+            parti.back());
+        if (!motivo.empty()) {
+            rifiuta(testo, nullptr, motivo);
+            return false;
+        }
     }
     return true;
 }
 
-// Solves one text; false when it is refused.
+// Solves one line; false when it is refused.
 bool risolviuna(std::string_view testo, bool svolgimento) {
-    const linguaggio::Lettura lettura = linguaggio::leggidisequazione(testo);
+    const linguaggio::LetturaSistema lettura = linguaggio::leggisistema(testo);
     if (const auto *errore = std::get_if<linguaggio::Errore>(&lettura)) {
         rifiuta(testo, errore, errore->messaggio);
         return false;
     }
-    const auto &disequazione = std::get<linguaggio::Disequazione>(lettura);
-    const linguaggio::RiduzioneFratta riduzione = linguaggio::riducifratta(disequazione);
-    if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzione)) {
-        rifiuta(testo, errore, errore->messaggio);
+    const auto &letto = std::get<linguaggio::Sistema>(lettura);
+    std::vector<sistema::Parte> parti;
+    if (!risolviparti(testo, letto, parti)) {
         return false;
     }
-    const auto &fratta = std::get<linguaggio::Fratta>(riduzione);
-    if (fratta.divisori.empty()) {
-        // No unknown in a denominator: a polynomial.
-        return rispondi(testo, disequazione,
-                        polinomiale::risolvipolinomio(fratta.numeratore, disequazione.verso),
-                        svolgimento);
+    const bool unicode = consoleunicode();
+    // The terminal's width is asked for only when the working is written.
+    const int colonne = svolgimento ? consolewidth() - TAB - 1 : 0;
+    if (parti.size() == 1) {
+        std::visit(
+            [&](const auto &r) {
+                if (svolgimento) {
+                    scrivisvolgimento(lavoro(letto.parti.front(), r, colonne, unicode));
+                } else {
+                    scriviinsieme(r.insieme, unicode);
+                }
+            },
+            parti.front());
+        return true;
     }
-    return rispondi(testo, disequazione,
-                    fratta::risolvifratta(fratta.numeratore, fratta.denominatore, fratta.divisori,
-                                          disequazione.verso),
-                    svolgimento);
+    std::vector<std::vector<esatto::Intervallo>> insiemi;
+    insiemi.reserve(parti.size());
+    for (const sistema::Parte &parte : parti) {
+        insiemi.push_back(sistema::insiemedi(parte));
+    }
+    const sistema::Risoluzione risoluzione = sistema::interseca(insiemi);
+    if (svolgimento) {
+        scrivisvolgimento(svolgimentosistema(letto, parti, risoluzione, colonne, unicode));
+    } else {
+        scriviinsieme(risoluzione.insieme, unicode);
+    }
+    return true;
 }
 
 // The next line of standard input, without its line end (LF or CR LF);

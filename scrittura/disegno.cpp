@@ -33,72 +33,55 @@ std::string unisci(const Riga &riga) {
     return testo;
 }
 
-// Whether x belongs to the set.
-bool contiene(const std::vector<esatto::Intervallo> &insieme, const algebra::Reale &x) {
-    return std::any_of(insieme.begin(), insieme.end(), [&](const esatto::Intervallo &tratto) {
-        const int dopo = tratto.inizio.infinito ? 1 : algebra::confronta(x, tratto.inizio.valore);
-        const int prima = tratto.fine.infinito ? 1 : algebra::confronta(tratto.fine.valore, x);
-        return (dopo > 0 || (dopo == 0 && tratto.inizio.chiuso)) &&
-               (prima > 0 || (prima == 0 && tratto.fine.chiuso));
-    });
-}
-
-// Whether the whole stretch between two roots (nullptr: an infinity) lies
-// in the set. Every end of the set is a root, so one stretch of the set
-// covers it or none does.
-bool copre(const std::vector<esatto::Intervallo> &insieme, const algebra::Reale *da,
-           const algebra::Reale *a) {
-    return std::any_of(insieme.begin(), insieme.end(), [&](const esatto::Intervallo &tratto) {
-        const bool inizio = tratto.inizio.infinito ||
-                            (da != nullptr && algebra::confronta(tratto.inizio.valore, *da) <= 0);
-        const bool fine = tratto.fine.infinito ||
-                          (a != nullptr && algebra::confronta(tratto.fine.valore, *a) >= 0);
-        return inizio && fine;
-    });
-}
-
 // The narrowest picture: at 40 columns, what is left after the tab.
 constexpr int COLONNE_MINIME = 31;
 
-} // namespace
+// The chart's frame: the labels' column, the line's width, each root's
+// column, and the lines above the rows (a legend, the roots' labels).
+struct Impianto {
+    std::vector<std::string> righe;
+    std::vector<std::string> nomi; // the rows' names as drawn
+    int sinistra = 0;              // the labels' column
+    int larghezza = 0;             // the line's
+    int asse = 0;                  // the line's cells before " x"
+    std::vector<int> posizione;    // each root's cell on the line
+    std::size_t celle = 0;
+};
 
-std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
-                                 const std::vector<RigaSegni> &righesegni,
-                                 const std::vector<esatto::Intervallo> &insieme, int colonne,
-                                 bool unicode, const std::vector<bool> &esclusi) {
-    const Simboli &z = simboli(unicode);
+Impianto impianto(const std::vector<algebra::Reale> &radici, std::vector<std::string> nomi,
+                  int colonne, bool unicode) {
+    Impianto p;
     const int n = static_cast<int>(radici.size());
     // The labels' column, with two blanks after the longest; none when no
     // row is named. When it leaves the line too short for a few cells per
-    // stretch, the rows are named f1, f2… and a legend above says which.
-    const auto colonnaetichette = [&](const std::vector<RigaSegni> &r) {
+    // stretch, the rows but the last are named f1, f2… and a legend above
+    // says which.
+    const auto colonnaetichette = [&](const std::vector<std::string> &r) {
         int w = 0;
-        for (const RigaSegni &riga : r) {
-            w = std::max(w, colonnedi(riga.etichetta));
+        for (const std::string &nome : r) {
+            w = std::max(w, colonnedi(nome));
         }
         return w > 0 ? w + 2 : 0;
     };
     const int tutta = std::max(colonne, COLONNE_MINIME);
     const int lineaminima = 4 * (n + 1) + 2;
-    std::vector<std::string> righe;
-    std::vector<RigaSegni> nominate = righesegni;
-    int sinistra = colonnaetichette(nominate);
-    if (tutta - sinistra < lineaminima) {
-        for (std::size_t i = 0; i + 1 < nominate.size(); ++i) {
+    p.sinistra = colonnaetichette(nomi);
+    if (tutta - p.sinistra < lineaminima) {
+        for (std::size_t i = 0; i + 1 < nomi.size(); ++i) {
             const std::string nome = "f" + std::to_string(i + 1);
-            righe.push_back(nome + " = " + nominate[i].etichetta);
-            nominate[i].etichetta = nome;
+            p.righe.push_back(nome + " = " + nomi[i]);
+            nomi[i] = nome;
         }
-        sinistra = colonnaetichette(nominate);
+        p.sinistra = colonnaetichette(nomi);
     }
-    const int larghezza = std::max(tutta - sinistra, lineaminima);
-    const int asse = larghezza - 2; // then " x"
+    p.nomi = std::move(nomi);
+    p.larghezza = std::max(tutta - p.sinistra, lineaminima);
+    p.asse = p.larghezza - 2; // then " x"
 
     // The roots evenly spaced: the picture shows their order, not distances.
-    std::vector<int> posizione;
-    posizione.reserve(radici.size());
+    p.posizione.reserve(radici.size());
     for (int i = 0; i < n; ++i) {
-        posizione.push_back((i + 1) * asse / (n + 1));
+        p.posizione.push_back((i + 1) * p.asse / (n + 1));
     }
 
     // Labels, each centred on its root's column and kept inside the line;
@@ -108,7 +91,7 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
     std::transform(radici.begin(), radici.end(), std::back_inserter(etichette),
                    [&](const algebra::Reale &radice) { return testoreale(radice, unicode); });
     if (std::any_of(etichette.begin(), etichette.end(),
-                    [&](const std::string &e) { return colonnedi(e) > larghezza; })) {
+                    [&](const std::string &e) { return colonnedi(e) > p.larghezza; })) {
         for (int i = 0; i < n; ++i) {
             etichette[static_cast<std::size_t>(i)] = "x" + std::to_string(i + 1);
         }
@@ -119,34 +102,131 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
         const int w = colonnedi(etichette[static_cast<std::size_t>(i)]);
         larghe.push_back(w);
         inizio.push_back(
-            std::clamp(posizione[static_cast<std::size_t>(i)] - w / 2, 0, larghezza - w));
+            std::clamp(p.posizione[static_cast<std::size_t>(i)] - w / 2, 0, p.larghezza - w));
     }
     // Two labels that would touch: the first ending on its root and the
     // second starting on its own, or else one row each.
     bool duerighe = false;
     if (n == 2 && inizio[0] + larghe[0] + 1 > inizio[1]) {
-        const int primo = posizione[0] - larghe[0] + 1;
-        const int secondo = posizione[1];
-        if (primo >= 0 && secondo + larghe[1] <= larghezza && primo + larghe[0] + 1 <= secondo) {
+        const int primo = p.posizione[0] - larghe[0] + 1;
+        const int secondo = p.posizione[1];
+        if (primo >= 0 && secondo + larghe[1] <= p.larghezza && primo + larghe[0] + 1 <= secondo) {
             inizio = {primo, secondo};
         } else {
             duerighe = true;
         }
     }
 
-    const auto celle = static_cast<std::size_t>(sinistra) + static_cast<std::size_t>(larghezza);
+    p.celle = static_cast<std::size_t>(p.sinistra) + static_cast<std::size_t>(p.larghezza);
     if (n > 0) {
-        Riga riga(celle, " ");
+        Riga riga(p.celle, " ");
         for (int i = 0; i < n; ++i) {
             if (duerighe && i == 1) {
-                righe.push_back(unisci(riga));
-                riga.assign(celle, " ");
+                p.righe.push_back(unisci(riga));
+                riga.assign(p.celle, " ");
             }
-            metti(riga, sinistra + inizio[static_cast<std::size_t>(i)],
+            metti(riga, p.sinistra + inizio[static_cast<std::size_t>(i)],
                   etichette[static_cast<std::size_t>(i)]);
         }
-        righe.push_back(unisci(riga));
+        p.righe.push_back(unisci(riga));
     }
+    return p;
+}
+
+// The cells of stretch k: from the root before it to the root after it.
+int inizio(const Impianto &p, int k) {
+    return k == 0 ? 0 : p.posizione[static_cast<std::size_t>(k - 1)] + 1;
+}
+
+int fine(const Impianto &p, int k) {
+    return k == static_cast<int>(p.posizione.size()) ? p.asse
+                                                     : p.posizione[static_cast<std::size_t>(k)];
+}
+
+// Which of the 2n + 1 places (stretch, root, stretch, …) are in the set.
+std::vector<bool> postidentro(const std::vector<algebra::Reale> &radici,
+                              const std::vector<esatto::Intervallo> &insieme) {
+    const std::size_t n = radici.size();
+    std::vector<bool> dentro;
+    for (std::size_t posto = 0; posto <= 2 * n; ++posto) {
+        const std::size_t k = posto / 2;
+        dentro.push_back(posto % 2 == 1 ? esatto::contiene(insieme, radici[k])
+                                        : esatto::copre(insieme, k == 0 ? nullptr : &radici[k - 1],
+                                                        k == n ? nullptr : &radici[k]));
+    }
+    return dentro;
+}
+
+// The number line, drawn heavy where x is in the set, with each root marked
+// as in it or not (× where a value is left out), named `nome`.
+std::string linea(const Impianto &p, const std::vector<bool> &dentro,
+                  const std::vector<bool> &esclusi, const std::string &nome, bool unicode) {
+    const Simboli &z = simboli(unicode);
+    const int n = static_cast<int>(p.posizione.size());
+    Riga riga(p.celle, " ");
+    metti(riga, 0, nome);
+    for (int k = 0; k <= n; ++k) {
+        const bool tratto = dentro[2 * static_cast<std::size_t>(k)];
+        for (int colonna = inizio(p, k); colonna < fine(p, k); ++colonna) {
+            metti(riga, p.sinistra + colonna, tratto ? z.dentro : z.fuori);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const std::size_t r = static_cast<std::size_t>(i);
+        metti(riga, p.sinistra + p.posizione[r],
+              r < esclusi.size() && esclusi[r] ? z.escluso
+              : dentro[2 * r + 1]              ? z.pieno
+                                               : z.vuoto);
+    }
+    metti(riga, p.sinistra + p.asse + 1, "x");
+    return unisci(riga);
+}
+
+// One inequality's set along its row: heavy where x is in it and blank
+// elsewhere; at a root, ● or ○ where the set starts or ends, the line going
+// on where it does not, and a bar where the set is nowhere near.
+std::string rigadellinsieme(const Impianto &p, const std::vector<bool> &dentro,
+                            const std::string &nome, bool unicode) {
+    const Simboli &z = simboli(unicode);
+    const int n = static_cast<int>(p.posizione.size());
+    Riga riga(p.celle, " ");
+    metti(riga, 0, nome);
+    for (int k = 0; k <= n; ++k) {
+        if (dentro[2 * static_cast<std::size_t>(k)]) {
+            for (int colonna = inizio(p, k); colonna < fine(p, k); ++colonna) {
+                metti(riga, p.sinistra + colonna, z.dentro);
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const std::size_t r = static_cast<std::size_t>(i);
+        const bool prima = dentro[2 * r];
+        const bool dopo = dentro[2 * r + 2];
+        std::string segno = unicode ? "\u2502" : "|";
+        if (dentro[2 * r + 1]) {
+            segno = prima && dopo ? z.dentro : z.pieno;
+        } else if (prima || dopo) {
+            segno = z.vuoto;
+        }
+        metti(riga, p.sinistra + p.posizione[r], segno);
+    }
+    return unisci(riga);
+}
+
+} // namespace
+
+std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
+                                 const std::vector<RigaSegni> &righesegni,
+                                 const std::vector<esatto::Intervallo> &insieme, int colonne,
+                                 bool unicode, const std::vector<bool> &esclusi) {
+    const Simboli &z = simboli(unicode);
+    std::vector<std::string> nomi;
+    nomi.reserve(righesegni.size());
+    std::transform(righesegni.begin(), righesegni.end(), std::back_inserter(nomi),
+                   [](const RigaSegni &r) { return r.etichetta; });
+    const Impianto p = impianto(radici, std::move(nomi), colonne, unicode);
+    const int n = static_cast<int>(radici.size());
+    std::vector<std::string> righe = p.righe;
 
     // Each row's signs, in the middle of each stretch, 0 at its own roots and
     // a bar at the others; under them the line.
@@ -157,45 +237,25 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
     const auto meno = [&](esatto::Segno segno) -> std::string {
         return segno == esatto::POSITIVO ? "+" : segno == esatto::NEGATIVO ? z.meno : "0";
     };
-    for (const RigaSegni &r : nominate) {
-        const bool ultima = &r == &nominate.back();
-        Riga segni(celle, " ");
-        metti(segni, 0, r.etichetta);
+    for (std::size_t j = 0; j < righesegni.size(); ++j) {
+        const RigaSegni &r = righesegni[j];
+        const bool ultima = j + 1 == righesegni.size();
+        Riga segni(p.celle, " ");
+        metti(segni, 0, p.nomi[j]);
         for (int k = 0; k <= n; ++k) {
-            const int da = k == 0 ? 0 : posizione[static_cast<std::size_t>(k - 1)] + 1;
-            const int a = k == n ? asse : posizione[static_cast<std::size_t>(k)];
-            metti(segni, sinistra + (da + a - 1) / 2,
+            metti(segni, p.sinistra + (inizio(p, k) + fine(p, k) - 1) / 2,
                   meno(r.segni.at(2 * static_cast<std::size_t>(k))));
         }
         for (int i = 0; i < n; ++i) {
             const esatto::Segno segno = r.segni.at(2 * static_cast<std::size_t>(i) + 1);
-            metti(segni, sinistra + posizione[static_cast<std::size_t>(i)],
+            metti(segni, p.sinistra + p.posizione[static_cast<std::size_t>(i)],
                   ultima && escluso(i)     ? z.escluso
                   : segno == esatto::NULLO ? std::string("0")
                                            : barra);
         }
         righe.push_back(unisci(segni));
     }
-    Riga linea(celle, " ");
-    for (int k = 0; k <= n; ++k) {
-        const int da = k == 0 ? 0 : posizione[static_cast<std::size_t>(k - 1)] + 1;
-        const int a = k == n ? asse : posizione[static_cast<std::size_t>(k)];
-        const bool dentro =
-            copre(insieme, k == 0 ? nullptr : &radici[static_cast<std::size_t>(k - 1)],
-                  k == n ? nullptr : &radici[static_cast<std::size_t>(k)]);
-        for (int colonna = da; colonna < a; ++colonna) {
-            metti(linea, sinistra + colonna, dentro ? z.dentro : z.fuori);
-        }
-    }
-    for (int i = 0; i < n; ++i) {
-        const std::size_t r = static_cast<std::size_t>(i);
-        metti(linea, sinistra + posizione[r],
-              escluso(i)                     ? z.escluso
-              : contiene(insieme, radici[r]) ? z.pieno
-                                             : z.vuoto);
-    }
-    metti(linea, sinistra + asse + 1, "x");
-    righe.push_back(unisci(linea));
+    righe.push_back(linea(p, postidentro(radici, insieme), esclusi, "", unicode));
     return righe;
 }
 
@@ -236,4 +296,19 @@ std::vector<std::string> disegno(const fratta::Risoluzione &fratta, int colonne,
     const polinomiale::Schema &schema = fratta.schema;
     return disegno(schema.radici, righedelloschema(schema, "frazione", unicode), schema.insieme,
                    colonne, unicode, fratta.escluso);
+}
+
+std::vector<std::string> disegno(const sistema::Risoluzione &sistema, int colonne, bool unicode) {
+    std::vector<std::string> nomi;
+    for (std::size_t i = 1; i <= sistema.dentro.size(); ++i) {
+        nomi.push_back(nomeinsieme(i, unicode));
+    }
+    nomi.emplace_back("S");
+    const Impianto p = impianto(sistema.estremi, nomi, colonne, unicode);
+    std::vector<std::string> righe = p.righe;
+    for (std::size_t i = 0; i < sistema.dentro.size(); ++i) {
+        righe.push_back(rigadellinsieme(p, sistema.dentro[i], p.nomi[i], unicode));
+    }
+    righe.push_back(linea(p, sistema.intersezione, {}, p.nomi.back(), unicode));
+    return righe;
 }

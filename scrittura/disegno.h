@@ -1,11 +1,12 @@
-// The sign chart of a solution on a number line: one row per factor, and
-// the line with the set drawn.
+// The sign chart of a solution on a number line: one row per factor (or per
+// inequality of a system), and the line with the set drawn.
 #pragma once
 
 #include "esatto.h"
 #include "fratta.h"
 #include "polinomiale.h"
 #include "reale.h"
+#include "sistema.h"
 
 #include <string>
 #include <vector>
@@ -44,3 +45,8 @@ std::vector<std::string> disegno(const polinomiale::Schema &schema, int colonne,
 // A fraction's chart: one row per factor of the numerator, then of the
 // denominator, and the fraction's, × where it does not exist.
 std::vector<std::string> disegno(const fratta::Risoluzione &fratta, int colonne, bool unicode);
+
+// A system's chart: one row per inequality, S₁, S₂…, with its set drawn
+// along it (● and ○ where it starts and ends), and last the line with the
+// intersection, S.
+std::vector<std::string> disegno(const sistema::Risoluzione &sistema, int colonne, bool unicode);

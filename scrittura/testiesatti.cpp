@@ -86,3 +86,17 @@ std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool un
     }
     return testo;
 }
+
+std::string nomeinsieme(std::size_t numero, bool unicode) {
+    const std::string cifre = std::to_string(numero);
+    if (!unicode) {
+        return "S" + cifre;
+    }
+    std::string nome = "S";
+    for (const char cifra : cifre) {
+        // U+2080 + the digit: E2 82 80…89.
+        nome += "\xE2\x82";
+        nome += static_cast<char>(0x80 + (cifra - '0'));
+    }
+    return nome;
+}

@@ -8,6 +8,7 @@
 #include "esatto.h"
 #include "reale.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,3 +19,7 @@ std::string testoreale(const algebra::Reale &x, bool unicode);
 // (∪) between stretches, {x} for a single point, ∅ ({} in ASCII) for the
 // empty set, (-oo ; +oo) for every real number.
 std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode);
+
+// The name of the set of a system's inequality number `numero` (from 1):
+// S₁, S₂… (S1, S2… in ASCII).
+std::string nomeinsieme(std::size_t numero, bool unicode);

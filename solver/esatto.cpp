@@ -137,4 +137,24 @@ Soluzione risolviesatta(const Decimale &a0, const Decimale &b0, const Decimale &
     return s;
 }
 
+bool contiene(const std::vector<Intervallo> &insieme, const algebra::Reale &x) {
+    return std::any_of(insieme.begin(), insieme.end(), [&](const Intervallo &tratto) {
+        const int dopo = tratto.inizio.infinito ? 1 : algebra::confronta(x, tratto.inizio.valore);
+        const int prima = tratto.fine.infinito ? 1 : algebra::confronta(tratto.fine.valore, x);
+        return (dopo > 0 || (dopo == 0 && tratto.inizio.chiuso)) &&
+               (prima > 0 || (prima == 0 && tratto.fine.chiuso));
+    });
+}
+
+bool copre(const std::vector<Intervallo> &insieme, const algebra::Reale *da,
+           const algebra::Reale *a) {
+    return std::any_of(insieme.begin(), insieme.end(), [&](const Intervallo &tratto) {
+        const bool inizio = tratto.inizio.infinito ||
+                            (da != nullptr && algebra::confronta(tratto.inizio.valore, *da) <= 0);
+        const bool fine = tratto.fine.infinito ||
+                          (a != nullptr && algebra::confronta(tratto.fine.valore, *a) >= 0);
+        return inizio && fine;
+    });
+}
+
 } // namespace esatto

@@ -76,4 +76,13 @@ std::vector<Intervallo> componi(const std::vector<algebra::Reale> &radici,
 std::vector<Intervallo> componi(const std::vector<algebra::Reale> &radici,
                                 const std::vector<bool> &dentro);
 
+// Whether x belongs to the set.
+bool contiene(const std::vector<Intervallo> &insieme, const algebra::Reale &x);
+
+// Whether the whole stretch between two of the set's ends, or beyond them
+// (nullptr: an infinity), lies in the set: one stretch of the set covers it
+// or none does.
+bool copre(const std::vector<Intervallo> &insieme, const algebra::Reale *da,
+           const algebra::Reale *a);
+
 } // namespace esatto

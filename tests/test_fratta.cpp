@@ -6,12 +6,12 @@
 #include "fratta.h"
 #include "linguaggio.h"
 #include "polinomi.h"
+#include "puntodentro.h"
 #include "testiesatti.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <variant>
@@ -52,23 +52,6 @@ const Fratta fratte[] = {
 
 class Fratte : public testing::TestWithParam<Fratta> {};
 
-// A rational strictly inside the stretch before place k of the chart.
-algebra::Razionale dentro(const std::vector<algebra::Reale> &radici, std::size_t k) {
-    if (radici.empty()) {
-        return 0;
-    }
-    if (k == 0) {
-        return algebra::Razionale(std::floor(algebra::approssima(radici.front()))) - 1;
-    }
-    if (k == radici.size()) {
-        return algebra::Razionale(std::ceil(algebra::approssima(radici.back()))) + 1;
-    }
-    algebra::Razionale x((algebra::approssima(radici[k - 1]) + algebra::approssima(radici[k])) / 2);
-    EXPECT_LT(algebra::confronta(radici[k - 1], algebra::razionale(x)), 0);
-    EXPECT_LT(algebra::confronta(algebra::razionale(x), radici[k]), 0);
-    return x;
-}
-
 TEST_P(Fratte, GivesTheSetWorkedOutByHand) {
     const Fratta &f = GetParam();
     const linguaggio::Lettura lettura = linguaggio::leggidisequazione(f.testo);
@@ -106,7 +89,7 @@ TEST_P(Fratte, GivesTheSetWorkedOutByHand) {
         }
         const algebra::Razionale x = radice
                                          ? algebra::frazione(s.radici[i / 2].p, s.radici[i / 2].d)
-                                         : dentro(s.radici, i / 2);
+                                         : puntodentro(s.radici, i / 2);
         const algebra::Razionale v =
             algebra::valuta(fr.numeratore, x) / algebra::valuta(fr.denominatore, x);
         EXPECT_EQ(s.prodotto[i], v.sign()) << "posto " << i;

@@ -43,14 +43,18 @@ algebra::Polinomio ridotta(const Disequazione &d) {
 }
 
 // The refusal of a text, from reading or else from reducing.
+// The first refusal of a line, reading it or reducing any of its
+// inequalities.
 Errore rifiuto(const std::string &testo) {
-    const linguaggio::Lettura l = linguaggio::leggidisequazione(testo);
+    const linguaggio::LetturaSistema l = linguaggio::leggisistema(testo);
     if (const auto *e = std::get_if<Errore>(&l)) {
         return *e;
     }
-    const linguaggio::Riduzione r = linguaggio::riduci(std::get<Disequazione>(l));
-    if (const auto *e = std::get_if<Errore>(&r)) {
-        return *e;
+    for (const Disequazione &d : std::get<linguaggio::Sistema>(l).parti) {
+        const linguaggio::Riduzione r = linguaggio::riduci(d);
+        if (const auto *e = std::get_if<Errore>(&r)) {
+            return *e;
+        }
     }
     return {0, "accettata"};
 }
@@ -166,9 +170,18 @@ const Rifiuto rifiuti[] = {
     {"VersoRovesciato", "x => 1", 2, "verso non valido '=>'"},
     {"VersoUnicodeEUguale", "x ≥= 1", 2, "verso non valido '≥='"},
     {"Uguale", "x = 1", 2, "'=' non è un verso: si scrive >, <, ≥ o ≤"},
-    {"DoppiaDisequazione", "0 < x < 1", 6,
-     "due versi: le doppie disequazioni non sono ancora risolte"},
-    {"Sistema", "x > 1; x < 2", 5, "';': i sistemi di disequazioni non sono ancora risolti"},
+    {"VersiOpposti", "1 < x > 2", 6,
+     "versi opposti: in una doppia disequazione vanno nello stesso senso, come 1 < x ≤ 2"},
+    {"VersiOppostiConUguale", "1 ≥ x ≤ 2", 6,
+     "versi opposti: in una doppia disequazione vanno nello stesso senso, come 1 < x ≤ 2"},
+    {"TreVersi", "0 < x < 1 < 2", 10, "tre versi: una doppia disequazione ne ha due"},
+    {"ParteSenzaVerso", "x > 1; x", 8, "manca il verso " + versi},
+    {"DuePuntiEVirgola", "x > 1;; x < 2", 6, "manca un termine dopo ';'"},
+    {"GraffaNonChiusa", "{x > 1; x < 2", 0, "graffa del sistema non chiusa: manca '}'"},
+    {"GraffaDiSistemaChiusaDaTonda", "{x > 1; x < 2)", 13, "parentesi chiusa senza aperta: ')'"},
+    {"DopoLaGraffa", "{x > 1; x < 2} x", 15, "dopo la '}' del sistema non va altro"},
+    {"GraffaInUnaParte", "x > 0; {x > 1}", 10, "manca '}' per chiudere '{' della colonna 8"},
+    {"ErroreNellaSecondaParte", "x > 1; 1/0 > x", 9, "divisione per zero"},
     {"ChiusaSenzaAperta", "x) > 0", 1, "parentesi chiusa senza aperta: ')'"},
     {"ChiusaSenzaApertaADestra", "x > 0]", 5, "parentesi chiusa senza aperta: ']'"},
     {"ApertaFinoAlVerso", "(x + 1 > 0", 7, "manca ')' per chiudere '(' della colonna 1"},
@@ -234,6 +247,50 @@ INSTANTIATE_TEST_SUITE_P(Tabella, Rifiuti, ::testing::ValuesIn(rifiuti),
                          [](const ::testing::TestParamInfo<Rifiuto> &info) {
                              return std::string(info.param.nome);
                          });
+
+// Each inequality of a line, written back, and whether the line is one
+// double inequality.
+TEST(Linguaggio, LeggeSistemiEDoppieDisequazioni) {
+    const struct {
+        std::string testo;
+        std::vector<std::string> parti;
+        bool doppia;
+    } casi[] = {
+        {"x^2 - 4 > 0; x - 1 < 0", {"x² − 4 > 0", "x − 1 < 0"}, false},
+        {"{x > 1 ; x <= 3}", {"x > 1", "x ≤ 3"}, false},
+        {" { x > 1; x < 3; } ", {"x > 1", "x < 3"}, false},
+        {"x > 1;", {"x > 1"}, false},
+        {"{x > 1}", {"x > 1"}, false},
+        {"-1 < x^2 - 3 <= 6", {"−1 < x² − 3", "x² − 3 ≤ 6"}, true},
+        {"5 > 2x ≥ −1", {"5 > 2x", "2x ≥ −1"}, true},
+        {"x ≠ 0; 0 < x < 2", {}, false},
+        {"x > 0; 1 < x < 2", {"x > 0", "1 < x", "x < 2"}, false},
+        // A brace that holds no relation is a bracket.
+        {"{x + 1}^2 > 0", {"{x + 1}² > 0"}, false},
+        {"{x + 1} > 0; x < {2}", {"{x + 1} > 0", "x < {2}"}, false},
+        {"{(x + 1) > 0}", {"(x + 1) > 0"}, false},
+    };
+    for (const auto &c : casi) {
+        const linguaggio::LetturaSistema l = linguaggio::leggisistema(c.testo);
+        if (c.parti.empty()) {
+            EXPECT_TRUE(std::holds_alternative<Errore>(l)) << c.testo;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<linguaggio::Sistema>(l))
+            << c.testo << ": " << std::get<Errore>(l).messaggio;
+        const auto &s = std::get<linguaggio::Sistema>(l);
+        std::vector<std::string> scritte;
+        for (const Disequazione &d : s.parti) {
+            scritte.push_back(scrittura::testodisequazione(d, true));
+        }
+        EXPECT_EQ(scritte, c.parti) << c.testo;
+        EXPECT_EQ(s.doppia, c.doppia) << c.testo;
+    }
+    // One inequality where one is asked for.
+    const linguaggio::Lettura una = linguaggio::leggidisequazione("x > 1; x < 2");
+    ASSERT_TRUE(std::holds_alternative<Errore>(una));
+    EXPECT_EQ(std::get<Errore>(una).messaggio, "un sistema, non una disequazione");
+}
 
 TEST(Linguaggio, AccettaFinoAiLimiti) {
     const std::string profonda = std::string(50, '(') + "x" + std::string(50, ')') + " > 0";

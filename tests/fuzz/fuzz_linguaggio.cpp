@@ -11,12 +11,16 @@
 //   - the solution set holds a rational point inside every stretch between
 //     its ends and the roots the solver found, and each rational root,
 //     exactly when the typed inequality, evaluated on the tree at that point,
-//     exists and is true: a point where a typed divisor is 0 is never in it.
+//     exists and is true: a point where a typed divisor is 0 is never in it;
+//   - a system (or a double inequality) is checked so inequality by
+//     inequality, and its set holds such a point exactly when every one of
+//     its inequalities does.
 #include "espressione.h"
 #include "fratta.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
 #include "reale.h"
+#include "sistema.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -148,10 +152,10 @@ bool nelinsieme(const std::vector<esatto::Intervallo> &insieme, const algebra::R
     });
 }
 
-// The set against the typed inequality at the points that tell its stretches
-// apart: the ends of the set and the solver's roots, a point between each two
-// and beyond the first and the last.
-void verificainsieme(const Disequazione &d, std::vector<algebra::Reale> punti,
+// The set against the typed inequalities, all of them true, at the points
+// that tell its stretches apart: the ends of the set and the solver's roots,
+// a point between each two and beyond the first and the last.
+void verificainsieme(const std::vector<Disequazione> &parti, std::vector<algebra::Reale> punti,
                      const std::vector<esatto::Intervallo> &insieme) {
     for (const esatto::Intervallo &tratto : insieme) {
         for (const esatto::Estremo *e : {&tratto.inizio, &tratto.fine}) {
@@ -184,8 +188,10 @@ void verificainsieme(const Disequazione &d, std::vector<algebra::Reale> punti,
         }
     }
     for (const Razionale &x : prove) {
-        const std::optional<Razionale> v = differenza(d, x);
-        const bool vera = v && algebra::soddisfa(v->sign(), d.verso);
+        const bool vera = std::all_of(parti.begin(), parti.end(), [&](const Disequazione &d) {
+            const std::optional<Razionale> v = differenza(d, x);
+            return v && algebra::soddisfa(v->sign(), d.verso);
+        });
         verifica(vera == nelinsieme(insieme, algebra::razionale(x)),
                  "the set and the typed inequality disagree at a point");
     }
@@ -196,19 +202,15 @@ std::string esito(const linguaggio::Riduzione &r) {
     return e != nullptr ? e->messaggio : "";
 }
 
-} // namespace
+// One inequality of the line: its round trip through the writer, its
+// reduction against the tree, and its set, checked; the set and the roots
+// that tell its stretches apart, or nothing when it is refused.
+struct Risolta {
+    std::vector<esatto::Intervallo> insieme;
+    std::vector<algebra::Reale> radici;
+};
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    const std::string testo(reinterpret_cast<const char *>(data), size);
-    const linguaggio::Lettura lettura = linguaggio::leggidisequazione(testo);
-    if (const auto *e = std::get_if<Errore>(&lettura)) {
-        verifica(!e->messaggio.empty(), "a refusal without a message");
-        verifica(e->colonna <= size && e->colonna <= linguaggio::MASSIMOCARATTERI,
-                 "a refusal past the end of the text");
-        (void)linguaggio::indicazione(testo, e->colonna);
-        return 0;
-    }
-    const Disequazione &d = std::get<Disequazione>(lettura);
+std::optional<Risolta> verificaparte(const Disequazione &d) {
     const linguaggio::Riduzione riduzione = linguaggio::riduci(d);
     for (const bool unicode : {true, false}) {
         const std::string scritta = scrittura::testodisequazione(d, unicode);
@@ -225,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     verifica(p == nullptr || (f != nullptr && f->divisori.empty() && f->numeratore == *p),
              "a polynomial reduces otherwise as a fraction");
     if (f == nullptr) {
-        return 0;
+        return std::nullopt;
     }
     const Razionale punti[] = {Razionale(0), Razionale(1), Razionale(-1), algebra::frazione(1, 2),
                                algebra::frazione(-7, 3)};
@@ -238,23 +240,57 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      "the fraction and the tree differ at a point");
         }
     }
+    std::optional<Risolta> risolta;
     if (f->divisori.empty()) {
         const polinomiale::Risoluzione risoluzione =
             polinomiale::risolvipolinomio(f->numeratore, d.verso);
         if (risoluzione.esito == polinomiale::Esito::risolta) {
-            verificainsieme(d,
-                            risoluzione.grado <= 2 ? risoluzione.quadratica.radici
-                                                   : risoluzione.schema.radici,
-                            risoluzione.insieme);
+            risolta = Risolta{risoluzione.insieme, risoluzione.grado <= 2
+                                                       ? risoluzione.quadratica.radici
+                                                       : risoluzione.schema.radici};
         } else {
             verifica(risoluzione.grado >= 3, "a polynomial of degree 2 or less is refused");
         }
+    } else {
+        const fratta::Risoluzione risoluzione =
+            fratta::risolvifratta(f->numeratore, f->denominatore, f->divisori, d.verso);
+        if (risoluzione.esito == polinomiale::Esito::risolta) {
+            risolta = Risolta{risoluzione.insieme, risoluzione.schema.radici};
+        }
+    }
+    if (risolta) {
+        verificainsieme({d}, risolta->radici, risolta->insieme);
+    }
+    return risolta;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const std::string testo(reinterpret_cast<const char *>(data), size);
+    const linguaggio::LetturaSistema lettura = linguaggio::leggisistema(testo);
+    if (const auto *e = std::get_if<Errore>(&lettura)) {
+        verifica(!e->messaggio.empty(), "a refusal without a message");
+        verifica(e->colonna <= size && e->colonna <= linguaggio::MASSIMOCARATTERI,
+                 "a refusal past the end of the text");
+        (void)linguaggio::indicazione(testo, e->colonna);
         return 0;
     }
-    const fratta::Risoluzione risoluzione =
-        fratta::risolvifratta(f->numeratore, f->denominatore, f->divisori, d.verso);
-    if (risoluzione.esito == polinomiale::Esito::risolta) {
-        verificainsieme(d, risoluzione.schema.radici, risoluzione.insieme);
+    const linguaggio::Sistema &s = std::get<linguaggio::Sistema>(lettura);
+    verifica(!s.parti.empty(), "a line read as no inequality");
+    verifica(!s.doppia || s.parti.size() == 2, "a double inequality without two halves");
+    std::vector<std::vector<esatto::Intervallo>> insiemi;
+    std::vector<algebra::Reale> radici;
+    for (const Disequazione &d : s.parti) {
+        const std::optional<Risolta> r = verificaparte(d);
+        if (!r) {
+            return 0;
+        }
+        insiemi.push_back(r->insieme);
+        radici.insert(radici.end(), r->radici.begin(), r->radici.end());
+    }
+    if (s.parti.size() > 1) {
+        verificainsieme(s.parti, radici, sistema::interseca(insiemi).insieme);
     }
     return 0;
 }

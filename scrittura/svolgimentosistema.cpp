@@ -1,0 +1,82 @@
+#include "svolgimentosistema.h"
+
+#include "acapo.h"
+#include "disegno.h"
+#include "espressione.h"
+#include "svolgimentofratta.h"
+#include "svolgimentotipato.h"
+#include "testiesatti.h"
+
+#include <array>
+#include <cstddef>
+#include <type_traits>
+#include <variant>
+
+namespace {
+
+// "Prima disequazione:", "Seconda disequazione:"…, as a class numbers the
+// inequalities of a system.
+std::string titolo(std::size_t numero) {
+    static const std::array<const char *, 10> nomi{"Prima",  "Seconda", "Terza",   "Quarta",
+                                                   "Quinta", "Sesta",   "Settima", "Ottava",
+                                                   "Nona",   "Decima"};
+    return numero <= nomi.size() ? std::string(nomi[numero - 1]) + " disequazione:"
+                                 : "Disequazione n. " + std::to_string(numero) + ":";
+}
+
+// S₁, S₂ e S₃.
+std::string elenco(std::size_t quanti) {
+    std::string testo;
+    for (std::size_t i = 1; i <= quanti; ++i) {
+        testo += (i == 1 ? "" : i == quanti ? " e " : ", ") + nomeinsieme(i, true);
+    }
+    return testo;
+}
+
+} // namespace
+
+std::vector<std::string> svolgimentosistema(const linguaggio::Sistema &sistema,
+                                            const std::vector<sistema::Parte> &parti,
+                                            const sistema::Risoluzione &risoluzione, int colonne,
+                                            bool unicode) {
+    std::vector<std::string> testo{"Svolgimento"};
+    if (sistema.doppia) {
+        const linguaggio::Disequazione &seconda = sistema.parti[1];
+        testo.push_back("La doppia disequazione " +
+                        scrittura::testodisequazione(sistema.parti[0], true) + " " +
+                        algebra::testoverso(seconda.verso, true) + " " +
+                        scrittura::testoespressione(seconda.destra, true) +
+                        " è il sistema delle sue due metà.");
+    } else {
+        testo.push_back("Si risolve ogni disequazione del sistema, poi si prendono le x comuni "
+                        "a tutte le soluzioni.");
+    }
+    std::vector<std::string> righe = scrittura::impagina(testo, colonne, unicode);
+    for (std::size_t i = 0; i < parti.size(); ++i) {
+        righe.emplace_back();
+        righe.push_back(titolo(i + 1));
+        const std::vector<std::string> lavoro = std::visit(
+            [&](const auto &r) {
+                using R = std::decay_t<decltype(r)>;
+                if constexpr (std::is_same_v<R, fratta::Risoluzione>) {
+                    return svolgimentofratta(sistema.parti[i], r, colonne, unicode);
+                } else {
+                    return svolgimentotipato(sistema.parti[i], r, colonne, unicode);
+                }
+            },
+            parti[i]);
+        // Without its heading and its S = …: the set is named S₁, S₂….
+        righe.insert(righe.end(), lavoro.begin() + 1, lavoro.end() - 1);
+        righe.push_back(nomeinsieme(i + 1, unicode) +
+                        testoinsieme(sistema::insiemedi(parti[i]), unicode).substr(1));
+    }
+    righe.emplace_back();
+    const std::vector<std::string> comuni =
+        scrittura::impagina({"Le x comuni a " + elenco(parti.size()) + ":"}, colonne, unicode);
+    righe.insert(righe.end(), comuni.begin(), comuni.end());
+    const std::vector<std::string> figura = disegno(risoluzione, colonne, unicode);
+    righe.insert(righe.end(), figura.begin(), figura.end());
+    righe.emplace_back();
+    righe.push_back(testoinsieme(risoluzione.insieme, unicode));
+    return righe;
+}

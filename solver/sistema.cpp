@@ -1,0 +1,54 @@
+#include "sistema.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace sistema {
+
+const std::vector<esatto::Intervallo> &insiemedi(const Parte &parte) {
+    return std::visit(
+        [](const auto &r) -> const std::vector<esatto::Intervallo> & { return r.insieme; }, parte);
+}
+
+Risoluzione interseca(const std::vector<std::vector<esatto::Intervallo>> &insiemi) {
+    Risoluzione r;
+    for (const std::vector<esatto::Intervallo> &insieme : insiemi) {
+        for (const esatto::Intervallo &tratto : insieme) {
+            for (const esatto::Estremo *estremo : {&tratto.inizio, &tratto.fine}) {
+                if (!estremo->infinito) {
+                    r.estremi.push_back(estremo->valore);
+                }
+            }
+        }
+    }
+    const auto prima = [](const algebra::Reale &a, const algebra::Reale &b) {
+        return algebra::confronta(a, b) < 0;
+    };
+    const auto uguali = [](const algebra::Reale &a, const algebra::Reale &b) {
+        return algebra::confronta(a, b) == 0;
+    };
+    std::sort(r.estremi.begin(), r.estremi.end(), prima);
+    r.estremi.erase(std::unique(r.estremi.begin(), r.estremi.end(), uguali), r.estremi.end());
+
+    // Every end of every set is one of the ends: each stretch between two of
+    // them lies wholly inside a set or wholly outside it.
+    const std::size_t n = r.estremi.size();
+    r.intersezione.assign(2 * n + 1, true);
+    for (const std::vector<esatto::Intervallo> &insieme : insiemi) {
+        std::vector<bool> dentro;
+        dentro.reserve(2 * n + 1);
+        for (std::size_t posto = 0; posto <= 2 * n; ++posto) {
+            const std::size_t k = posto / 2;
+            dentro.push_back(posto % 2 == 1
+                                 ? esatto::contiene(insieme, r.estremi[k])
+                                 : esatto::copre(insieme, k == 0 ? nullptr : &r.estremi[k - 1],
+                                                 k == n ? nullptr : &r.estremi[k]));
+            r.intersezione[posto] = r.intersezione[posto] && dentro.back();
+        }
+        r.dentro.push_back(std::move(dentro));
+    }
+    r.insieme = esatto::componi(r.estremi, r.intersezione);
+    return r;
+}
+
+} // namespace sistema

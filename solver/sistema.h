@@ -1,0 +1,35 @@
+// A system of inequalities solved exactly: each inequality's set, then the
+// values of x that are in all of them. Nothing written.
+#pragma once
+
+#include "esatto.h"
+#include "fratta.h"
+#include "polinomiale.h"
+#include "reale.h"
+
+#include <variant>
+#include <vector>
+
+namespace sistema {
+
+// One inequality of a system, solved as a polynomial or as a fraction.
+using Parte = std::variant<polinomiale::Risoluzione, fratta::Risoluzione>;
+
+const std::vector<esatto::Intervallo> &insiemedi(const Parte &parte);
+
+struct Risoluzione {
+    // Every end of every inequality's set, distinct, in increasing order.
+    std::vector<algebra::Reale> estremi;
+    // For each inequality, which of the 2n + 1 places of those n ends are
+    // in its set: the stretch before end 0, end 0, …, the stretch after the
+    // last end.
+    std::vector<std::vector<bool>> dentro;
+    // The same for the intersection, and the intersection.
+    std::vector<bool> intersezione;
+    std::vector<esatto::Intervallo> insieme;
+};
+
+// The intersection of the sets, one per inequality.
+Risoluzione interseca(const std::vector<std::vector<esatto::Intervallo>> &insiemi);
+
+} // namespace sistema

@@ -130,6 +130,21 @@ def relazione(rng):
     return rng.choice(RELAZIONI)
 
 
+def scritta(membri, relazioni, rng):
+    """A member rel member [rel member] as the student types it: ASCII, or
+    for some Unicode signs."""
+    u = 1 if rng.random() < 0.4 else 0
+    testo = membri[0].unicode if u else membri[0].ascii
+    for m, rel in zip(membri[1:], relazioni):
+        testo += f" {rel[u]} {m.unicode if u else m.ascii}"
+    return testo
+
+
+def disuguaglianza(sin, rel, des):
+    """sympy's left-hand side minus right, and the relation."""
+    return f"({sin.sympy}) - ({des.sympy})", rel[2]
+
+
 def prodotto_di_fattori(fattori, rng):
     """Linear factors (coefficient lists), each typed in its brackets and
     juxtaposed, some squared; with their coefficients, repeats included."""
@@ -149,8 +164,8 @@ def prodotto_di_fattori(fattori, rng):
 
 
 def esercizio(rng):
-    """One exercise: (student's text, sympy's left-hand side minus right,
-    relation for sympy, no value left out)."""
+    """One exercise: (student's text, its one inequality for sympy, no value
+    left out)."""
     tipo = rng.randrange(8)
     rel = relazione(rng)
     if tipo == 0:  # a quadratic, expanded, random integer coefficients
@@ -189,10 +204,7 @@ def esercizio(rng):
         f = fattore([Fraction(b), Fraction(a)], rng)
         sin = Testo(f.ascii + "^2", f.unicode + "\u00b2", f.sympy + "**2")
         des = polinomio([Fraction(rng.randint(-9, 9)), Fraction(rng.randint(-9, 9))], rng)
-    unicode = rng.random() < 0.4
-    testo = (f"{sin.unicode} {rel[1]} {des.unicode}" if unicode
-             else f"{sin.ascii} {rel[0]} {des.ascii}")
-    return testo, f"({sin.sympy}) - ({des.sympy})", rel[2], ()
+    return scritta((sin, des), (rel,), rng), (disuguaglianza(sin, rel, des),), ()
 
 
 def tra_parentesi(t):
@@ -205,8 +217,8 @@ def tra_parentesi(t):
 
 
 def fratta(rng):
-    """One fraction: (student's text, sympy's left-hand side minus right,
-    relation for sympy, the values where a typed denominator is 0). sympy
+    """One fraction: (student's text, its one inequality for sympy, the
+    values where a typed denominator is 0). sympy
     cancels a factor that stands above and below in its text before it
     solves, (x + 6)/(x + 6) ≥ 0 for every x: those values are taken out of
     its set by the caller."""
@@ -263,22 +275,100 @@ def fratta(rng):
                     tra_parentesi(n).unicode + "/" + tra_parentesi(d).unicode,
                     f"({n.sympy})/({d.sympy})")
         des = zero
-    unicode = rng.random() < 0.4
-    testo = (f"{sin.unicode} {rel[1]} {des.unicode}" if unicode
-             else f"{sin.ascii} {rel[0]} {des.ascii}")
     esclusi = tuple(f"Rational({r.numerator}, {r.denominator})" for r in sorted(set(poli)))
-    return testo, f"({sin.sympy}) - ({des.sympy})", rel[2], esclusi
+    return scritta((sin, des), (rel,), rng), (disuguaglianza(sin, rel, des),), esclusi
 
 
-def foglio(n, seed=2026, fratte=False):
-    """n exercises, the same for the same seed: polynomials, or fractions."""
+def parte(radici, rng):
+    """One inequality of a system, its boundary points drawn from radici, the
+    few the system's parts share, so that their sets touch, overlap or miss:
+    x > 2, 2x + 1 <= 0, (x + 1)(x - 2)^2 >= 0 expanded or not."""
+    rel = relazione(rng)
+    if rng.random() < 0.3:
+        sin, des = potenzax(1), polinomio([rng.choice(radici)], rng)
+    else:
+        fattori = [lineare(rng.choice(radici)) for _ in range(rng.choice([1, 2, 2, 3]))]
+        sin, coeff = prodotto_di_fattori(fattori, rng)
+        if rng.random() < 0.4:
+            sin = polinomio(prodotto(coeff), rng)
+        des = Testo("0", "0", "0")
+    return scritta((sin, des), (rel,), rng), (disuguaglianza(sin, rel, des),), ()
+
+
+def doppia(radici, rng):
+    """A < B <= C or C >= B > A: B a linear or quadratic polynomial, A and C
+    its values at two of radici (so that B - A and B - C factor) or, now and
+    then, any constant or x + k; A above C now and then, for an empty set."""
+    b = [Fraction(rng.randint(-4, 4)), Fraction(rng.choice([-2, -1, 1, 2, 3]))]
+    if rng.random() < 0.7:
+        b.append(Fraction(rng.choice([-2, -1, 1, 1, 2])))
+    estremi, valori = [], []
+    for t in rng.sample(radici, 2):
+        k = rng.random()
+        if k < 0.85:
+            v = (sum(c * t ** i for i, c in enumerate(b)) if k < 0.7
+                 else Fraction(rng.randint(-9, 9)))
+            estremi.append(polinomio([v], rng))
+            valori.append(v)
+        else:
+            estremi.append(polinomio([Fraction(rng.randint(-3, 3)), Fraction(1)], rng))
+    if len(valori) == 2 and valori[0] > valori[1] and rng.random() < 0.8:
+        estremi.reverse()
+    membri = [estremi[0], polinomio(b, rng), estremi[1]]
+    versi = [rng.choice([1, 3]) for _ in range(2)]  # < or <= in RELAZIONI
+    if rng.random() < 0.5:  # written from the right, C >= B > A: > and >= stand before them
+        membri.reverse()
+        versi = [v - 1 for v in reversed(versi)]
+    relazioni = [RELAZIONI[v] for v in versi]
+    return (scritta(membri, relazioni, rng),
+            tuple(disuguaglianza(membri[i], relazioni[i], membri[i + 1]) for i in (0, 1)), ())
+
+
+def sistema(rng):
+    """One system: (student's text, each part's inequality for sympy, the
+    values where a typed denominator is 0 in any part). Its set is the
+    intersection of the parts' sets: parts that share boundary points, an
+    exercise or a fraction among them now and then; or a double inequality."""
+    radici = [radice(rng) for _ in range(rng.randint(2, 3))]
+    if rng.random() < 0.25:
+        return doppia(radici, rng)
+    parti = []
+    for _ in range(rng.choice([2, 2, 3])):
+        k = rng.random()
+        parti.append(esercizio(rng) if k < 0.15 else fratta(rng) if k < 0.35
+                     else parte(radici, rng))
+    testo = rng.choice(["; ", ";", " ; "]).join(p[0] for p in parti)
+    if rng.random() < 0.4:
+        testo = rng.choice(["{%s}", "{ %s }"]) % testo
+    return (testo, tuple(d for p in parti for d in p[1]),
+            tuple(sorted({e for p in parti for e in p[2]})))
+
+
+def soluzioni(disuguaglianze, esclusi=()):
+    """sympy's set of x satisfying all of disuguaglianze, without esclusi."""
+    import sympy  # the checks and the benchmark's comparison alone need it
+
+    x = sympy.Symbol("x", real=True)
+    insieme = sympy.S.Reals
+    for lhs, rel in disuguaglianze:
+        e = eval(lhs, {"x": x, "Rational": sympy.Rational})  # the generator's own texts
+        d = {">": e > 0, "<": e < 0, ">=": e >= 0, "<=": e <= 0}[rel]
+        insieme = sympy.Intersection(insieme, sympy.solveset(d, x, sympy.S.Reals))
+    return sympy.Complement(insieme, sympy.FiniteSet(*(sympy.sympify(v) for v in esclusi)))
+
+
+def foglio(n, seed=2026, fratte=False, sistemi=False):
+    """n exercises, the same for the same seed: polynomials, fractions or
+    systems."""
     rng = random.Random(seed)
-    return [fratta(rng) if fratte else esercizio(rng) for _ in range(n)]
+    genera = sistema if sistemi else fratta if fratte else esercizio
+    return [genera(rng) for _ in range(n)]
 
 
 if __name__ == "__main__":
     import sys
 
     n = int(sys.argv[1]) if len(sys.argv) > 1 else 1000
-    for testo, *_ in foglio(n, fratte=len(sys.argv) > 2 and sys.argv[2] == "fratte"):
+    tipo = sys.argv[2] if len(sys.argv) > 2 else "polinomi"
+    for testo, *_ in foglio(n, fratte=tipo == "fratte", sistemi=tipo == "sistemi"):
         print(testo)

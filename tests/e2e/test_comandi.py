@@ -7,7 +7,7 @@ import re
 import subprocess
 import unittest
 
-from esercizi import foglio
+from esercizi import foglio, soluzioni
 from program import RUN_TIMEOUT, WINDOWS, command, error_file, read_back
 from terminal import Terminal
 
@@ -54,15 +54,6 @@ def set_of(line):
     return result
 
 
-def solved_by_sympy(lhs, relation, excluded=()):
-    """sympy's set, without the values where a typed denominator is 0."""
-    x = sympy.Symbol("x", real=True)
-    e = eval(lhs, {"x": x, "Rational": sympy.Rational})  # our own texts, not input
-    inequality = {">": e > 0, "<": e < 0, ">=": e >= 0, "<=": e <= 0}[relation]
-    points = sympy.FiniteSet(*(sympy.sympify(v) for v in excluded))
-    return sympy.Complement(sympy.solveset(inequality, x, sympy.S.Reals), points)
-
-
 class Sheet(unittest.TestCase):
     """A sheet of textbook exercises, in every form the generator knows,
     answered as sympy answers it."""
@@ -77,18 +68,18 @@ class Sheet(unittest.TestCase):
 
     def check_sheet(self, exercises):
         sheet = "".join(exercise[0] + "\n" for exercise in exercises).encode()
+        expected = [soluzioni(inequalities, excluded) for _, inequalities, excluded in exercises]
         for locale in ("C", "C.UTF-8"):
             done = run_with(["-"], stdin=sheet, locale=locale)
             self.assertEqual(done.stderr, b"", locale)
             self.assertEqual(done.returncode, 0, locale)
             lines = done.stdout.decode().splitlines()
             self.assertEqual(len(lines), len(exercises), locale)
-            for (testo, lhs, relation, excluded), line in zip(exercises, lines):
+            for (testo, *_), line, answer in zip(exercises, lines, expected):
                 with self.subTest(testo=testo, locale=locale):
                     if locale == "C":
                         self.assertTrue(line.isascii(), line)
-                    self.assertEqual(set_of(as_ascii(line)),
-                                     solved_by_sympy(lhs, relation, excluded))
+                    self.assertEqual(set_of(as_ascii(line)), answer)
 
 
 class FractionSheet(Sheet):
@@ -99,6 +90,17 @@ class FractionSheet(Sheet):
     def test_sheet_against_sympy(self):
         self.check_sheet(foglio(int(os.environ.get("DISEQUAZIONE_FRATTE", "60")), seed=12,
                                 fratte=True))
+
+
+class SystemSheet(Sheet):
+    """A sheet of systems and double inequalities: the intersection of the
+    parts' sets, without the values where a typed denominator of any part
+    is 0."""
+
+    @unittest.skipIf(sympy is None, "needs sympy")
+    def test_sheet_against_sympy(self):
+        self.check_sheet(foglio(int(os.environ.get("DISEQUAZIONE_SISTEMI", "40")), seed=13,
+                                sistemi=True))
 
 
 class CommandLine(unittest.TestCase):
@@ -128,6 +130,26 @@ class CommandLine(unittest.TestCase):
                         locale="C")
         self.assertEqual(done.stdout, b"S = (0 ; +oo)\nS = [-1 ; 1]\n"
                          b"S = (-oo ; 1) U (1 ; +oo)\nS = (-oo ; 0)\n")
+        self.assertEqual(done.stderr, b"")
+        self.assertEqual(done.returncode, 0)
+
+    def test_systems_and_double_inequalities(self):
+        # (text, the set of all its parts)
+        cases = (
+            ("x^2 - 4 > 0; x - 1 < 0", "(-oo ; -2)"),
+            ("{x^2 - 4 > 0; x - 1 < 0}", "(-oo ; -2)"),
+            ("{x + 1}(x - 2) < 0; x > 0", "(0 ; 2)"),
+            ("{ x > -5 ; x^2 - 1 > 0 ; x < 3 }", "(-5 ; -1) U (1 ; 3)"),
+            ("x^2 - 1 < 0; x >= 1", "{}"),
+            ("x^2 - 1 <= 0; x >= 1", "{1}"),
+            ("(x - 1)/(x + 2) >= 0; x^2 < 9", "(-3 ; -2) U [1 ; 3)"),
+            ("(x^2 - 4)/(x - 2) > 0; x > 0", "(0 ; 2) U (2 ; +oo)"),
+            ("-1 < x^2 - 3 <= 6", "[-3 ; -sqrt(2)) U (sqrt(2) ; 3]"),
+            ("6 >= x^2 - 3 > -1", "[-3 ; -sqrt(2)) U (sqrt(2) ; 3]"),
+            ("-4 <= x^2 - 4x <= -4", "{2}"),
+        )
+        done = run_with([text for text, _ in cases], locale="C")
+        self.assertEqual(done.stdout.decode().splitlines(), ["S = " + s for _, s in cases])
         self.assertEqual(done.stderr, b"")
         self.assertEqual(done.returncode, 0)
 
@@ -161,6 +183,10 @@ class Refusals(unittest.TestCase):
             ("(x + 1 > 0", 7, "manca ')' per chiudere '(' della colonna 1"),
             ("x^1.5 > 0", 2, "esponente non intero"),
             ("x\u00b2 \u2265 1/(x - x)", 7, "divisione per zero"),
+            # A double inequality's signs both one way; a part's caret in
+            # the whole line.
+            ("1 \u2264 x > 2", 6, None),
+            ("x > 0; x >> 1", 9, "verso non valido '>>'"),
             ("1/(x^3 - 2) > 0", None, "x^3 - 2 non si scompone nei razionali"),
             ("x^3 - 2 > 0", None, "x^3 - 2 non si scompone nei razionali"),
             ("(x - 1)(x^3 + x + 1) < 0", None, "x^3 + x + 1 non si scompone nei razionali"),

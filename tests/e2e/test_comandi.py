@@ -160,6 +160,19 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(lines[-1].strip(), "S = (-oo ; -1) U (3 ; +oo)")
         self.assertEqual(done.returncode, 0)
 
+    def test_spiega_of_a_system_solves_each_then_intersects(self):
+        done = run_with(["--spiega", "x > 1", "x^2 < 4; x > 1"], locale="C")
+        lines = [line.strip() for line in done.stdout.decode().splitlines()]
+        one = lines.index("S = (1 ; +oo)")
+        # One inequality is worked alone; a system names each set.
+        self.assertNotIn("Prima disequazione:", lines[:one])
+        system = lines[one + 1:]
+        for line in ("Prima disequazione:", "x^2 < 4", "S1 = (-2 ; 2)", "Seconda disequazione:",
+                     "S2 = (1 ; +oo)", "Le x comuni a S1 e S2:"):
+            self.assertIn(line, system)
+        self.assertEqual(system[-1], "S = (1 ; 2)")
+        self.assertEqual(done.returncode, 0)
+
 
 @unittest.skipIf(WINDOWS, "the POSIX line editor (Wine's console: test_wine_console)")
 class AtATerminal(unittest.TestCase):

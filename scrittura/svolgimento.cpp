@@ -242,37 +242,6 @@ std::string regola(const esatto::Soluzione &s) {
            X1 + " e per x > " + X2 + "; \u00E8 negativo per " + X1 + " < x < " + X2 + ".";
 }
 
-// The set as inequalities: x < x₁ ∨ x > x₂, −1 ≤ x ≤ 5/2, x ≠ 5/4.
-std::string risposta(const std::vector<esatto::Intervallo> &insieme) {
-    if (insieme.empty()) {
-        return "per nessun x reale";
-    }
-    if (insieme.size() == 1 && insieme[0].inizio.infinito && insieme[0].fine.infinito) {
-        return "per ogni x reale";
-    }
-    if (insieme.size() == 2 && insieme[0].inizio.infinito && insieme[1].fine.infinito &&
-        algebra::confronta(insieme[0].fine.valore, insieme[1].inizio.valore) == 0) {
-        return "per x \u2260 " + reale(insieme[0].fine.valore);
-    }
-    std::string testo = "per ";
-    for (std::size_t i = 0; i < insieme.size(); ++i) {
-        const esatto::Estremo &da = insieme[i].inizio;
-        const esatto::Estremo &a = insieme[i].fine;
-        testo += i > 0 ? " \u2228 " : "";
-        if (da.infinito) {
-            testo += "x " + std::string(a.chiuso ? "\u2264 " : "< ") + reale(a.valore);
-        } else if (a.infinito) {
-            testo += "x " + std::string(da.chiuso ? "\u2265 " : "> ") + reale(da.valore);
-        } else if (algebra::confronta(da.valore, a.valore) == 0) {
-            testo += "x = " + reale(da.valore);
-        } else {
-            testo += reale(da.valore) + (da.chiuso ? " \u2264 x " : " < x ") +
-                     (a.chiuso ? "\u2264 " : "< ") + reale(a.valore);
-        }
-    }
-    return testo;
-}
-
 void secondogrado(const esatto::Soluzione &s, std::vector<std::string> &righe) {
     const std::string disequazione = trinomio(s.a, s.b, s.c) + " " + relazione(s.verso) + " 0";
     if (s.invertita) {
@@ -302,7 +271,7 @@ void secondogrado(const esatto::Soluzione &s, std::vector<std::string> &righe) {
         dueradici(s, righe);
     }
     righe.push_back(regola(s));
-    righe.push_back("Quindi " + disequazione + " " + risposta(s.insieme) + ".");
+    righe.push_back("Quindi " + disequazione + " " + insiemeindisequazioni(s.insieme) + ".");
 }
 
 void primogrado(const esatto::Soluzione &s, std::vector<std::string> &righe) {
@@ -323,7 +292,7 @@ void primogrado(const esatto::Soluzione &s, std::vector<std::string> &righe) {
         righe.push_back("x " + verso + " " + reale(x) + decimale(x) + "   (dividendo per " +
                         numero(s.b) + " > 0 il verso resta)");
     }
-    righe.push_back("Quindi " + disequazione + " " + risposta(s.insieme) + ".");
+    righe.push_back("Quindi " + disequazione + " " + insiemeindisequazioni(s.insieme) + ".");
 }
 
 void gradozero(const esatto::Soluzione &s, std::vector<std::string> &righe) {
@@ -364,4 +333,34 @@ std::vector<std::string> svolgimento(const esatto::Soluzione &soluzione, int col
     righe.emplace_back();
     righe.push_back(testoinsieme(soluzione.insieme, unicode));
     return righe;
+}
+
+std::string insiemeindisequazioni(const std::vector<esatto::Intervallo> &insieme) {
+    if (insieme.empty()) {
+        return "per nessun x reale";
+    }
+    if (insieme.size() == 1 && insieme[0].inizio.infinito && insieme[0].fine.infinito) {
+        return "per ogni x reale";
+    }
+    if (insieme.size() == 2 && insieme[0].inizio.infinito && insieme[1].fine.infinito &&
+        algebra::confronta(insieme[0].fine.valore, insieme[1].inizio.valore) == 0) {
+        return "per x \u2260 " + reale(insieme[0].fine.valore);
+    }
+    std::string testo = "per ";
+    for (std::size_t i = 0; i < insieme.size(); ++i) {
+        const esatto::Estremo &da = insieme[i].inizio;
+        const esatto::Estremo &a = insieme[i].fine;
+        testo += i > 0 ? " \u2228 " : "";
+        if (da.infinito) {
+            testo += "x " + std::string(a.chiuso ? "\u2264 " : "< ") + reale(a.valore);
+        } else if (a.infinito) {
+            testo += "x " + std::string(da.chiuso ? "\u2265 " : "> ") + reale(da.valore);
+        } else if (algebra::confronta(da.valore, a.valore) == 0) {
+            testo += "x = " + reale(da.valore);
+        } else {
+            testo += reale(da.valore) + (da.chiuso ? " \u2264 x " : " < x ") +
+                     (a.chiuso ? "\u2264 " : "< ") + reale(a.valore);
+        }
+    }
+    return testo;
 }

@@ -21,3 +21,8 @@ enum Avviso {
 // in `colonne` columns. UTF-8 with `unicode`, else plain ASCII.
 std::vector<std::string> svolgimento(const esatto::Soluzione &soluzione, int colonne, bool unicode,
                                      Avviso avviso = NESSUNAVVISO);
+
+// The set as inequalities, in UTF-8, after "per": "per x < −2 ∨ x > 2",
+// "per −1 ≤ x ≤ 5/2", "per x ≠ 5/4", "per ogni x reale", "per nessun x
+// reale".
+std::string insiemeindisequazioni(const std::vector<esatto::Intervallo> &insieme);

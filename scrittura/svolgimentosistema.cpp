@@ -3,6 +3,7 @@
 #include "acapo.h"
 #include "disegno.h"
 #include "espressione.h"
+#include "svolgimento.h"
 #include "svolgimentofratta.h"
 #include "svolgimentotipato.h"
 #include "testiesatti.h"
@@ -81,6 +82,12 @@ std::vector<std::string> svolgimentosistema(const linguaggio::Sistema &sistema,
     righe.insert(righe.end(), comuni.begin(), comuni.end());
     const std::vector<std::string> figura = disegno(risoluzione, colonne, unicode);
     righe.insert(righe.end(), figura.begin(), figura.end());
+    righe.emplace_back();
+    const std::string quale =
+        sistema.doppia ? "la doppia disequazione è vera " : "il sistema è vero ";
+    const std::vector<std::string> quindi = scrittura::impagina(
+        {"Quindi " + quale + insiemeindisequazioni(risoluzione.insieme) + "."}, colonne, unicode);
+    righe.insert(righe.end(), quindi.begin(), quindi.end());
     righe.emplace_back();
     righe.push_back(testoinsieme(risoluzione.insieme, unicode));
     return righe;

@@ -166,6 +166,8 @@ TEST(Sistemi, TheWorkingSolvesEachThenIntersects) {
                  "S₂               ●══════════════════════════════════════●",
                  "S   ─────────────●════════════○────────────○════════════●──────────── x",
                  "",
+                 "Quindi la doppia disequazione è vera per −3 ≤ x < −√2 ∨ √2 < x ≤ 3.",
+                 "",
                  "S = [−3 ; −√2) ∪ (√2 ; 3]",
              });
     // In ASCII, three inequalities and a fraction, its value left out, at 40
@@ -191,6 +193,9 @@ TEST(Sistemi, TheWorkingSolvesEachThenIntersects) {
                         "S2  ========o   o============",
                         "S3  ====================o",
                         "S   ====*---o---o---*===o---- x",
+                        "",
+                        "Quindi il sistema e' vero per x",
+                        "<= -1 V 1 <= x < 3.",
                         "",
                         "S = (-oo ; -1] U [1 ; 3)",
                     });

@@ -143,20 +143,6 @@ int finecella(const Impianto &p, int k) {
                                                      : p.posizione[static_cast<std::size_t>(k)];
 }
 
-// Which of the 2n + 1 places (stretch, root, stretch, …) are in the set.
-std::vector<bool> postidentro(const std::vector<algebra::Reale> &radici,
-                              const std::vector<esatto::Intervallo> &insieme) {
-    const std::size_t n = radici.size();
-    std::vector<bool> dentro;
-    for (std::size_t posto = 0; posto <= 2 * n; ++posto) {
-        const std::size_t k = posto / 2;
-        dentro.push_back(posto % 2 == 1 ? esatto::contiene(insieme, radici[k])
-                                        : esatto::copre(insieme, k == 0 ? nullptr : &radici[k - 1],
-                                                        k == n ? nullptr : &radici[k]));
-    }
-    return dentro;
-}
-
 // The number line, drawn heavy where x is in the set, with each root marked
 // as in it or not (× where a value is left out), named `nome`.
 std::string linea(const Impianto &p, const std::vector<bool> &dentro,
@@ -255,7 +241,7 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
         }
         righe.push_back(unisci(segni));
     }
-    righe.push_back(linea(p, postidentro(radici, insieme), esclusi, "", unicode));
+    righe.push_back(linea(p, esatto::posti(radici, insieme), esclusi, "", unicode));
     return righe;
 }
 

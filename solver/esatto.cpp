@@ -137,6 +137,9 @@ Soluzione risolviesatta(const Decimale &a0, const Decimale &b0, const Decimale &
     return s;
 }
 
+namespace {
+
+// Whether x belongs to the set.
 bool contiene(const std::vector<Intervallo> &insieme, const algebra::Reale &x) {
     return std::any_of(insieme.begin(), insieme.end(), [&](const Intervallo &tratto) {
         const int dopo = tratto.inizio.infinito ? 1 : algebra::confronta(x, tratto.inizio.valore);
@@ -146,6 +149,9 @@ bool contiene(const std::vector<Intervallo> &insieme, const algebra::Reale &x) {
     });
 }
 
+// Whether the whole stretch between two of the set's ends, or beyond them
+// (nullptr: an infinity), lies in it: one stretch of the set covers it or
+// none does.
 bool copre(const std::vector<Intervallo> &insieme, const algebra::Reale *da,
            const algebra::Reale *a) {
     return std::any_of(insieme.begin(), insieme.end(), [&](const Intervallo &tratto) {
@@ -155,6 +161,22 @@ bool copre(const std::vector<Intervallo> &insieme, const algebra::Reale *da,
                           (a != nullptr && algebra::confronta(tratto.fine.valore, *a) >= 0);
         return inizio && fine;
     });
+}
+
+} // namespace
+
+std::vector<bool> posti(const std::vector<algebra::Reale> &radici,
+                        const std::vector<Intervallo> &insieme) {
+    const std::size_t n = radici.size();
+    std::vector<bool> dentro;
+    dentro.reserve(2 * n + 1);
+    for (std::size_t posto = 0; posto <= 2 * n; ++posto) {
+        const std::size_t k = posto / 2;
+        dentro.push_back(posto % 2 == 1 ? contiene(insieme, radici[k])
+                                        : copre(insieme, k == 0 ? nullptr : &radici[k - 1],
+                                                k == n ? nullptr : &radici[k]));
+    }
+    return dentro;
 }
 
 } // namespace esatto

@@ -76,13 +76,10 @@ std::vector<Intervallo> componi(const std::vector<algebra::Reale> &radici,
 std::vector<Intervallo> componi(const std::vector<algebra::Reale> &radici,
                                 const std::vector<bool> &dentro);
 
-// Whether x belongs to the set.
-bool contiene(const std::vector<Intervallo> &insieme, const algebra::Reale &x);
-
-// Whether the whole stretch between two of the set's ends, or beyond them
-// (nullptr: an infinity), lies in the set: one stretch of the set covers it
-// or none does.
-bool copre(const std::vector<Intervallo> &insieme, const algebra::Reale *da,
-           const algebra::Reale *a);
+// Which of the 2n + 1 places of the n points `radici` (increasing, every
+// end of the set among them) belong to the set: the stretch before point 0,
+// point 0, …, the stretch after the last point. The converse of componi.
+std::vector<bool> posti(const std::vector<algebra::Reale> &radici,
+                        const std::vector<Intervallo> &insieme);
 
 } // namespace esatto

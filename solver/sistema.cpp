@@ -35,17 +35,10 @@ Risoluzione interseca(const std::vector<std::vector<esatto::Intervallo>> &insiem
     const std::size_t n = r.estremi.size();
     r.intersezione.assign(2 * n + 1, true);
     for (const std::vector<esatto::Intervallo> &insieme : insiemi) {
-        std::vector<bool> dentro;
-        dentro.reserve(2 * n + 1);
+        r.dentro.push_back(esatto::posti(r.estremi, insieme));
         for (std::size_t posto = 0; posto <= 2 * n; ++posto) {
-            const std::size_t k = posto / 2;
-            dentro.push_back(posto % 2 == 1
-                                 ? esatto::contiene(insieme, r.estremi[k])
-                                 : esatto::copre(insieme, k == 0 ? nullptr : &r.estremi[k - 1],
-                                                 k == n ? nullptr : &r.estremi[k]));
-            r.intersezione[posto] = r.intersezione[posto] && dentro.back();
+            r.intersezione[posto] = r.intersezione[posto] && r.dentro.back()[posto];
         }
-        r.dentro.push_back(std::move(dentro));
     }
     r.insieme = esatto::componi(r.estremi, r.intersezione);
     return r;

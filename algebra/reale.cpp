@@ -9,7 +9,7 @@ namespace algebra {
 
 namespace {
 
-Intero mcd(const Intero &x, const Intero &y) {
+Intero mcdinteri(const Intero &x, const Intero &y) {
     return boost::multiprecision::gcd(Intero(abs(x)), Intero(abs(y)));
 }
 
@@ -84,7 +84,7 @@ Reale razionale(const Razionale &x) {
 }
 
 Reale irrazionale(const Intero &p, const Intero &q, const Intero &r, const Intero &d) {
-    const Intero g = mcd(mcd(p, q), d);
+    const Intero g = mcdinteri(mcdinteri(p, q), d);
     return {p / g, q / g, r, d / g};
 }
 

@@ -4,8 +4,8 @@
 namespace linguaggio {
 
 bool stessoalbero(const Espressione &a, const Espressione &b) {
-    if (a.tipo != b.tipo || a.valore != b.valore || a.cifre != b.cifre ||
-        a.esponente != b.esponente || a.parentesi != b.parentesi || a.implicito != b.implicito ||
+    if (a.tipo != b.tipo || a.cifre != b.cifre || a.esponente != b.esponente ||
+        a.parentesi != b.parentesi || a.implicito != b.implicito ||
         a.figli.size() != b.figli.size()) {
         return false;
     }

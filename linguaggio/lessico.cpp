@@ -128,17 +128,11 @@ void troppecifre(std::size_t colonna, std::size_t cifre) {
 // numero := cifre [ ( '.' | ',' ) cifre ]
 void numero(Lessico &lessico, Gettone &gettone) {
     const std::size_t inizio = lessico.posizione;
-    algebra::Intero numeratore = 0;
-    algebra::Intero denominatore = 1;
     bool decimali = false;
     for (Sguardo s = guarda(lessico); !s.fine; s = guarda(lessico)) {
         const char32_t c = s.carattere.codice;
         if (c >= '0' && c <= '9') {
             troppecifre(gettone.colonna, gettone.cifre.size() + (decimali ? 0 : 1));
-            numeratore = numeratore * 10 + static_cast<int>(c - '0');
-            if (decimali) {
-                denominatore *= 10;
-            }
             gettone.cifre += static_cast<char>(c);
             salta(lessico, s.carattere);
         } else if (!decimali && (c == '.' || c == ',')) {
@@ -156,24 +150,19 @@ void numero(Lessico &lessico, Gettone &gettone) {
     }
     gettone.voce = Voce::NUMERO;
     gettone.intero = !decimali;
-    gettone.valore = algebra::frazione(numeratore, denominatore);
     gettone.testo = tracarattere(lessico, inizio);
 }
 
 // apice := superscript digits, one or more
 void apici(Lessico &lessico, Gettone &gettone) {
     const std::size_t inizio = lessico.posizione;
-    algebra::Intero valore = 0;
     for (Sguardo l = guarda(lessico); !l.fine && apice(l.carattere.codice) >= 0;
          l = guarda(lessico)) {
         troppecifre(gettone.colonna, gettone.cifre.size() + 1);
-        const int c = apice(l.carattere.codice);
-        valore = valore * 10 + c;
-        gettone.cifre += static_cast<char>('0' + c);
+        gettone.cifre += static_cast<char>('0' + apice(l.carattere.codice));
         salta(lessico, l.carattere);
     }
     gettone.voce = Voce::APICE;
-    gettone.valore = valore;
     gettone.testo = tracarattere(lessico, inizio);
 }
 

@@ -45,9 +45,8 @@ enum class Voce {
 
 struct Gettone {
     Voce voce = Voce::FINE;
-    std::string testo; // as typed
-    std::string cifre; // NUMERO and APICE: the digits (ASCII), with the separator as typed
-    algebra::Razionale valore;
+    std::string testo;  // as typed
+    std::string cifre;  // NUMERO and APICE: the digits (ASCII), with the separator as typed
     bool intero = true; // NUMERO: written without a decimal separator
     algebra::Verso verso = algebra::MAGGIORE;
     std::size_t colonna = 0;

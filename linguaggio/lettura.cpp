@@ -2,6 +2,7 @@
 // the grammar in linguaggio.h, the rule above it.
 #include "lessico.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -62,7 +63,6 @@ Espressione binario(Tipo tipo, std::size_t colonna, Espressione a, Espressione b
 
 Espressione numero(const Gettone &g) {
     Espressione n = nodo(Tipo::NUMERO, g.colonna);
-    n.valore = g.valore;
     n.cifre = g.cifre;
     return n;
 }
@@ -83,25 +83,42 @@ Espressione numero(const Gettone &g) {
     errore(g.colonna, "manca un termine prima di " + citato(g.testo));
 }
 
+// A value past MASSIMOESPONENTE, where every larger one stops: exponents
+// are reckoned in unsigned, and a base of MASSIMECIFRE digits to the
+// MASSIMOESPONENTE would not fit.
+constexpr unsigned OLTRE = MASSIMOESPONENTE + 1;
+
+// The whole number an exponent's digits write, or OLTRE when it is larger.
+unsigned intero(const std::string &cifre) {
+    unsigned valore = 0;
+    for (const char c : cifre) {
+        valore = std::min(valore * 10 + static_cast<unsigned>(c - '0'), OLTRE);
+    }
+    return valore;
+}
+
 // The value of an exponent (a number, or a number to an exponent), refused
-// past MASSIMOESPONENTE: a base of up to MASSIMECIFRE digits to at most
-// MASSIMOESPONENTE is computed exactly, then compared.
+// past MASSIMOESPONENTE. A power stops at OLTRE too: once past it, it stays
+// past it, as 0 and 1 stay 0 and 1.
 unsigned valoreesponente(const Espressione &esponente) {
-    algebra::Intero valore;
+    unsigned valore = 0;
     if (esponente.tipo == Tipo::POTENZA) {
-        valore = boost::multiprecision::numerator(esponente.figli[0].valore);
-        if (valore == 0 && esponente.esponente == 0) {
+        const unsigned base = intero(esponente.figli[0].cifre);
+        if (base == 0 && esponente.esponente == 0) {
             errore(esponente.colonna, "0 elevato a 0 non ha valore");
         }
-        valore = boost::multiprecision::pow(valore, esponente.esponente);
+        valore = 1;
+        for (unsigned i = 0; i < esponente.esponente; ++i) {
+            valore = std::min(valore * base, OLTRE);
+        }
     } else {
-        valore = boost::multiprecision::numerator(esponente.valore);
+        valore = intero(esponente.cifre);
     }
     if (valore > MASSIMOESPONENTE) {
         errore(esponente.colonna,
                "esponente troppo grande (al massimo " + std::to_string(MASSIMOESPONENTE) + ")");
     }
-    return static_cast<unsigned>(valore);
+    return valore;
 }
 
 Espressione potenza(Espressione base, Espressione esponente, std::size_t colonna) {

@@ -1,5 +1,6 @@
-// The language of typed inequalities: text in, a syntax tree and its exact
-// polynomial out, or an error with the column at fault. Nothing is written.
+// The language of typed inequalities: text in, a syntax tree out, or an
+// error with the column at fault; riduzione.h takes the tree to its exact
+// polynomial. Nothing is written.
 //
 // Grammar (one function of lettura.cpp per rule, the rule above it):
 //
@@ -29,8 +30,6 @@
 // - Spaces and tabs may stand between any two tokens.
 #pragma once
 
-#include "numeri.h"
-#include "polinomio.h"
 #include "verso.h"
 
 #include <cstddef>
@@ -70,11 +69,10 @@ enum class Tipo {
 // implicit product: where the right factor starts).
 struct Espressione {
     Tipo tipo = Tipo::NUMERO;
-    algebra::Razionale valore; // NUMERO
-    std::string cifre;         // NUMERO, as typed: "1,5" (superscripts as ASCII digits)
-    unsigned esponente = 0;    // POTENZA: the value of figli[1]
-    char parentesi = 0;        // PARENTESI: '(', '[' or '{'
-    bool implicito = false;    // PRODOTTO by juxtaposition
+    std::string cifre;      // NUMERO, as typed: "1,5" (superscripts as ASCII digits)
+    unsigned esponente = 0; // POTENZA: the value of figli[1]
+    char parentesi = 0;     // PARENTESI: '(', '[' or '{'
+    bool implicito = false; // PRODOTTO by juxtaposition
     std::size_t colonna = 0;
     std::vector<Espressione> figli;
 };
@@ -92,16 +90,6 @@ struct Errore {
     std::string messaggio;
 };
 
-// A fraction of two polynomials, in lowest terms, its denominator monic (1
-// for a polynomial), and the typed divisors that hold the unknown, each
-// reduced to the polynomial whose zeros make it 0: the values where the
-// typed text has no meaning, also those whose factor cancels.
-struct Fratta {
-    algebra::Polinomio numeratore;
-    algebra::Polinomio denominatore;
-    std::vector<algebra::Polinomio> divisori;
-};
-
 // The inequalities of a line, in the order typed: one, those of a system
 // (a double inequality among them gives its two halves), or the two halves
 // of a line that is one double inequality (doppia).
@@ -112,8 +100,6 @@ struct Sistema {
 
 using Lettura = std::variant<Disequazione, Errore>;
 using LetturaSistema = std::variant<Sistema, Errore>;
-using Riduzione = std::variant<algebra::Polinomio, Errore>;
-using RiduzioneFratta = std::variant<Fratta, Errore>;
 
 // The inequality, system or double inequality written in `testo` (UTF-8,
 // one line).
@@ -121,18 +107,6 @@ LetturaSistema leggisistema(std::string_view testo);
 
 // The one inequality written in `testo`; a system is refused.
 Lettura leggidisequazione(std::string_view testo);
-
-// The exact polynomial of an expression; refused: a division by zero, the
-// unknown in a denominator, a degree or a number beyond the limits.
-Riduzione riduci(const Espressione &espressione);
-
-// sinistra − destra: the inequality is that polynomial `verso` 0.
-Riduzione riduci(const Disequazione &disequazione);
-
-// sinistra − destra as one fraction: the inequality is that fraction
-// `verso` 0. Refused: a division by zero (also by an expression that is 0 for
-// every x), a degree or a number beyond the limits.
-RiduzioneFratta riducifratta(const Disequazione &disequazione);
 
 // Two trees that differ at most in their columns (the same text but for
 // spaces and the spelling of operators).

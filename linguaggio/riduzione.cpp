@@ -5,6 +5,8 @@
 // once; for a fraction every divisor with the unknown is kept, for the
 // conditions of existence, and each fraction is kept in lowest terms, its
 // denominator monic.
+#include "riduzione.h"
+
 #include "lessico.h"
 #include "polinomi.h"
 
@@ -49,6 +51,24 @@ void controlla(const Polinomio &p, std::size_t colonna) {
     }
 }
 
+// The exact value of a number's digits as typed: "1,5" is 3/2.
+Razionale valore(const std::string &cifre) {
+    Intero numeratore = 0;
+    Intero denominatore = 1;
+    bool decimali = false;
+    for (const char c : cifre) {
+        if (c == '.' || c == ',') {
+            decimali = true;
+            continue;
+        }
+        numeratore = numeratore * 10 + (c - '0');
+        if (decimali) {
+            denominatore *= 10;
+        }
+    }
+    return algebra::frazione(numeratore, denominatore);
+}
+
 bool uno(const Polinomio &p) {
     return p.size() == 1 && p[0] == 1;
 }
@@ -89,7 +109,7 @@ Frazione semplifica(Frazione f, std::size_t colonna, bool fratta) {
 Frazione riduzione(const Espressione &e, Divisori divisori) {
     switch (e.tipo) {
     case Tipo::NUMERO:
-        return intera(Polinomio(std::vector<Razionale>{e.valore}));
+        return intera(Polinomio(std::vector<Razionale>{valore(e.cifre)}));
     case Tipo::INCOGNITA:
         return intera(Polinomio(std::vector<Razionale>{Razionale(0), Razionale(1)}));
     case Tipo::PARENTESI:

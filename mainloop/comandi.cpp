@@ -4,6 +4,7 @@
 #include "fratta.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
+#include "riduzione.h"
 #include "rifiuto.h"
 #include "sistema.h"
 #include "svolgimentosistema.h"

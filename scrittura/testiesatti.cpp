@@ -1,14 +1,14 @@
 #include "testiesatti.h"
 
+#include "simboli.h"
+
 #include <cstddef>
 
 namespace {
 
-const char *const MENO_UNICODE = "\xE2\x88\x92"; // U+2212
-
 std::string testointero(const algebra::Intero &x, bool unicode) {
     if (x < 0 && unicode) {
-        return MENO_UNICODE + algebra::Intero(-x).str();
+        return simboli(true).meno + algebra::Intero(-x).str();
     }
     return x.str();
 }
@@ -24,7 +24,7 @@ std::string testodecimale(const algebra::Decimale &x, bool unicode) {
         cifre.insert(cifre.size() - x.scala, 1, '.');
     }
     if (x.cifre < 0) {
-        cifre.insert(0, unicode ? MENO_UNICODE : "-");
+        cifre.insert(0, simboli(unicode).meno);
     }
     return cifre;
 }
@@ -37,7 +37,7 @@ std::string testoreale(const algebra::Reale &x, bool unicode) {
         }
         return testo;
     }
-    const std::string meno = unicode ? MENO_UNICODE : "-";
+    const std::string meno = simboli(unicode).meno;
     const std::string radice = unicode ? "\xE2\x88\x9A" + x.r.str() : "sqrt(" + x.r.str() + ")";
     std::string numeratore;
     if (x.p != 0) {
@@ -64,7 +64,7 @@ std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool un
     if (insieme.empty()) {
         return testo + (unicode ? "\xE2\x88\x85" : "{}");
     }
-    const std::string meno = unicode ? MENO_UNICODE : "-";
+    const std::string meno = simboli(unicode).meno;
     const std::string infinito = unicode ? "\xE2\x88\x9E" : "oo";
     for (std::size_t i = 0; i < insieme.size(); ++i) {
         const esatto::Intervallo &tratto = insieme[i];

@@ -2,14 +2,13 @@
 
 #include "numeri.h"
 #include "polinomi.h"
+#include "simboli.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 
 namespace {
-
-const char *const MENO_UNICODE = "\xE2\x88\x92"; // U+2212
 
 std::string esponente(unsigned n, bool unicode) {
     if (!unicode) {
@@ -40,7 +39,7 @@ int termini(const algebra::Polinomio &p) {
 } // namespace
 
 std::string testopolinomio(const algebra::Polinomio &p, bool unicode) {
-    const std::string meno = unicode ? MENO_UNICODE : "-";
+    const std::string meno = simboli(unicode).meno;
     std::string testo;
     for (int i = algebra::grado(p); i >= 0; --i) {
         const algebra::Razionale &c = p[static_cast<std::size_t>(i)];

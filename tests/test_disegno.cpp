@@ -5,6 +5,7 @@
 #include "disegno.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
+#include "riduzione.h"
 
 #include <gtest/gtest.h>
 

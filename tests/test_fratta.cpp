@@ -7,6 +7,7 @@
 #include "linguaggio.h"
 #include "polinomi.h"
 #include "puntodentro.h"
+#include "riduzione.h"
 #include "testiesatti.h"
 
 #include <gtest/gtest.h>

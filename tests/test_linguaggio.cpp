@@ -3,6 +3,7 @@
 // caret block, and the round trip through the printer.
 #include "espressione.h"
 #include "linguaggio.h"
+#include "riduzione.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,9 @@ const Forma forme[] = {
     {"PiuIniziale", "+x > -1", algebra::MAGGIORE, {"1", "1"}},
     {"SpaziETab", "\t2 x\t>\t1 ", algebra::MAGGIORE, {"-1", "2"}},
     {"EsponenteZero", "2^0x > 0", algebra::MAGGIORE, {"0", "1"}},
+    {"UnoAllaVenti", "x^1^20 > 0", algebra::MAGGIORE, {"0", "1"}},
+    {"TrentaCifreAllaZero", "x^987654321987654321987654321^0 > 1", algebra::MAGGIORE, {"-1", "1"}},
+    {"ZeriInTesta", "x^003 > 0,50", algebra::MAGGIORE, {"-1/2", "0", "0", "1"}},
     {"ApiceADueCifre",
      "x¹⁰ > 1",
      algebra::MAGGIORE,
@@ -200,6 +204,9 @@ const Rifiuto rifiuti[] = {
     {"EsponenteOltreIlLimite", "x^21 > 0", 2, "esponente troppo grande (al massimo 20)"},
     {"ApiceOltreIlLimite", "x²¹ > 0", 1, "esponente troppo grande (al massimo 20)"},
     {"EsponenteDiEsponente", "x^2^5 > 0", 3, "esponente troppo grande (al massimo 20)"},
+    {"EsponenteDiTrentaCifre", "x^123456789012345678901234567890 > 0", 2,
+     "esponente troppo grande (al massimo 20)"},
+    {"BaseGrandeDiEsponente", "x^65536^2 > 0", 7, "esponente troppo grande (al massimo 20)"},
     {"ZeroAZeroNellEsponente", "2^0^0 > 0", 3, "0 elevato a 0 non ha valore"},
     {"ZeroAZero", "(x − x)^0 > 1", 7, "0 elevato a 0 non ha valore"},
     {"GradoDiUnProdotto", "x^10·x^11 > 0", 4, "grado troppo alto (al massimo 20)"},

@@ -6,6 +6,7 @@
 #include "linguaggio.h"
 #include "polinomi.h"
 #include "polinomiale.h"
+#include "riduzione.h"
 #include "testiesatti.h"
 
 #include <gtest/gtest.h>

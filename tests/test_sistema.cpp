@@ -7,6 +7,7 @@
 #include "linguaggio.h"
 #include "polinomi.h"
 #include "puntodentro.h"
+#include "riduzione.h"
 #include "sistema.h"
 #include "svolgimentosistema.h"
 #include "testiesatti.h"

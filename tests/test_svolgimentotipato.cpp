@@ -6,6 +6,7 @@
 #include "fratta.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
+#include "riduzione.h"
 #include "svolgimentofratta.h"
 #include "svolgimentotipato.h"
 

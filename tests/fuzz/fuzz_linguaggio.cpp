@@ -20,6 +20,7 @@
 #include "linguaggio.h"
 #include "polinomiale.h"
 #include "reale.h"
+#include "riduzione.h"
 #include "sistema.h"
 
 #include <algorithm>
@@ -55,12 +56,28 @@ Razionale potenza(const Razionale &base, unsigned esponente) {
     return p;
 }
 
+// A number as typed, digits and one separator: "1,5" is 15/10.
+Razionale numero(const std::string &cifre) {
+    Razionale n = 0;
+    Razionale scala = 1;
+    bool decimali = false;
+    for (const char c : cifre) {
+        if (c == '.' || c == ',') {
+            decimali = true;
+        } else {
+            n = n * 10 + (c - '0');
+            scala *= decimali ? 10 : 1;
+        }
+    }
+    return n / scala;
+}
+
 // The tree's value at x; nothing where a divisor is 0.
 std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
     const auto figlio = [&](std::size_t i) { return valore(e.figli[i], x); };
     switch (e.tipo) {
     case Tipo::NUMERO:
-        return e.valore;
+        return numero(e.cifre);
     case Tipo::INCOGNITA:
         return x;
     case Tipo::SOMMA:

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_acapo {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -51,3 +55,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WrapCase> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace test_acapo

@@ -13,6 +13,10 @@
 #include <variant>
 #include <vector>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_disegno {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -117,3 +121,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ChartCase> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace test_disegno

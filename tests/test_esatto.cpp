@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_esatto {
+
 namespace {
 
 struct Esercizio {
@@ -553,3 +557,5 @@ TEST(Esatto, ConfrontaEsattamente) {
 }
 
 } // namespace
+
+} // namespace test_esatto

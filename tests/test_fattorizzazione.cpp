@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_fattorizzazione {
+
 namespace {
 
 using algebra::Fattore;
@@ -325,3 +329,5 @@ TEST(Fattorizzazione, RoundTripOfRandomProducts) {
 }
 
 } // namespace
+
+} // namespace test_fattorizzazione

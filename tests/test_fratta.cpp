@@ -18,6 +18,10 @@
 #include <variant>
 #include <vector>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_fratta {
+
 namespace {
 
 struct Fratta {
@@ -142,3 +146,5 @@ TEST(Fratte, RefusesAFactorThatDoesNotBreak) {
 }
 
 } // namespace
+
+} // namespace test_fratta

@@ -8,6 +8,10 @@
 #include <limits>
 #include <string>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_input {
+
 namespace {
 
 struct CheckCase {
@@ -170,3 +174,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<KeyCase> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace test_input

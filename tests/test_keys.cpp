@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_keys {
+
 namespace {
 
 constexpr int PAUSE = KEYBYTE_TIMEOUT; // in a script: nothing arrives for a while
@@ -124,3 +128,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<KeyCase> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace test_keys

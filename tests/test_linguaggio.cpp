@@ -11,6 +11,10 @@
 #include <variant>
 #include <vector>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_linguaggio {
+
 namespace {
 
 using linguaggio::Disequazione;
@@ -378,3 +382,5 @@ TEST(Linguaggio, AlberiDiversiNonSonoUguali) {
 }
 
 } // namespace
+
+} // namespace test_linguaggio

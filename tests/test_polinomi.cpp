@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_polinomi {
+
 namespace {
 
 using algebra::Intero;
@@ -197,3 +201,5 @@ TEST(Polinomi, CoefficientiInteriRefusesAFraction) {
 }
 
 } // namespace
+
+} // namespace test_polinomi

@@ -18,6 +18,10 @@
 #include <variant>
 #include <vector>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_polinomiale {
+
 namespace {
 
 using polinomiale::Esito;
@@ -163,3 +167,5 @@ TEST(Polinomiale, KeepsTheLeastCommonDenominator) {
 }
 
 } // namespace
+
+} // namespace test_polinomiale

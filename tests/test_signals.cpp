@@ -9,6 +9,10 @@
 
 #include <unistd.h>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_signals {
+
 namespace {
 
 // Never set: it only keeps the compiler from seeing that the recursion below
@@ -41,3 +45,5 @@ TEST(FaultSignals, AStackOverflowPutsTheTerminalBackThenEndsByTheSignal) {
 }
 
 } // namespace
+
+} // namespace test_signals

@@ -20,6 +20,10 @@
 #include <variant>
 #include <vector>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_sistema {
+
 namespace {
 
 struct Esercizio {
@@ -204,3 +208,5 @@ TEST(Sistemi, TheWorkingSolvesEachThenIntersects) {
 }
 
 } // namespace
+
+} // namespace test_sistema

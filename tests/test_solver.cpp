@@ -14,6 +14,10 @@
 #include <sstream>
 #include <string>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_solver {
+
 namespace {
 
 // The integer steps under test, by their own names.
@@ -487,3 +491,5 @@ TEST(NumberText, WritesEveryNotANumberWithAMinusSign) {
 }
 
 } // namespace
+
+} // namespace test_solver

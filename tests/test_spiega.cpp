@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_spiega {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -654,3 +658,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AnswerCase> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace test_spiega

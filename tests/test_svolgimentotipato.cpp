@@ -18,6 +18,10 @@
 #include <variant>
 #include <vector>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_svolgimentotipato {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -198,3 +202,5 @@ TEST(Fraction, NamesEachDenominatorWhenItIsNotXMinusAValue) {
 }
 
 } // namespace
+
+} // namespace test_svolgimentotipato

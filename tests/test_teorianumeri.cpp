@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+// The names of each test file live in a namespace of their own: CI builds
+// the tests as one unit (CMAKE_UNITY_BUILD).
+namespace test_teorianumeri {
+
 namespace {
 
 using algebra::Intero;
@@ -144,3 +148,5 @@ TEST(Radicands, AreReducedAsFarAsAComputerAlgebraSystemDoes) {
 }
 
 } // namespace
+
+} // namespace test_teorianumeri

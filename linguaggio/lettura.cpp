@@ -3,6 +3,7 @@
 #include "lessico.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <utility>
 
@@ -90,11 +91,9 @@ constexpr unsigned OLTRE = MASSIMOESPONENTE + 1;
 
 // The whole number an exponent's digits write, or OLTRE when it is larger.
 unsigned intero(const std::string &cifre) {
-    unsigned valore = 0;
-    for (const char c : cifre) {
-        valore = std::min(valore * 10 + static_cast<unsigned>(c - '0'), OLTRE);
-    }
-    return valore;
+    return std::accumulate(cifre.begin(), cifre.end(), 0U, [](unsigned valore, char c) {
+        return std::min(valore * 10 + static_cast<unsigned>(c - '0'), OLTRE);
+    });
 }
 
 // The value of an exponent (a number, or a number to an exponent), refused
@@ -103,13 +102,13 @@ unsigned intero(const std::string &cifre) {
 unsigned valoreesponente(const Espressione &esponente) {
     unsigned valore = 0;
     if (esponente.tipo == Tipo::POTENZA) {
-        const unsigned base = intero(esponente.figli[0].cifre);
-        if (base == 0 && esponente.esponente == 0) {
+        const unsigned sotto = intero(esponente.figli[0].cifre);
+        if (sotto == 0 && esponente.esponente == 0) {
             errore(esponente.colonna, "0 elevato a 0 non ha valore");
         }
         valore = 1;
         for (unsigned i = 0; i < esponente.esponente; ++i) {
-            valore = std::min(valore * base, OLTRE);
+            valore = std::min(valore * sotto, OLTRE);
         }
     } else {
         valore = intero(esponente.cifre);

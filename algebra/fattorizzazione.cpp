@@ -1,6 +1,9 @@
 #include "fattorizzazione.h"
 
 #include "polinomi.h"
+#include "polinomiinteri.h"
+#include "radicireali.h"
+#include "teorianumeri.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,71 +16,169 @@ namespace algebra {
 
 namespace {
 
-// The bounds that keep every search finite. Trial division up to 2^16 with a
-// Miller-Rabin test of what is left finds the divisors of any number whose
-// second largest prime factor is below 2^16 and whose largest is below 2^64:
-// every textbook coefficient. The candidate bounds keep the searches below
-// about a tenth of a second on the worst inputs that pass them.
-constexpr unsigned limitedivisioni = 1U << 16;
-constexpr std::size_t bitmassimi = 1024;
-constexpr std::size_t candidatimassimi = 200000;
+// The search for quadratic factors without real roots tries the divisors of
+// three coefficients: only where they are small enough to take apart at
+// once, and with a bounded number of candidates.
+constexpr unsigned bitpiccoli = 64;
+constexpr std::size_t candidatimassimi = 20000;
 
-// Whether n, odd and below 2^64, is prime: Miller-Rabin with the first twelve
-// primes as bases, which no composite below 3.3 * 10^24 passes.
-bool primo(const Intero &n) {
-    Intero d = n - 1;
-    unsigned s = 0;
-    while (!bit_test(d, 0)) {
-        d >>= 1;
-        ++s;
-    }
-    for (unsigned base : {2U, 3U, 5U, 7U, 11U, 13U, 17U, 19U, 23U, 29U, 31U, 37U}) {
-        if (n == base) {
-            return true;
-        }
-        Intero x = powm(Intero(base), d, n);
-        if (x == 1 || x == n - 1) {
-            continue;
-        }
-        bool testimone = true;
-        for (unsigned r = 1; r < s && testimone; ++r) {
-            x = x * x % n;
-            testimone = x != n - 1;
-        }
-        if (testimone) {
-            return false;
-        }
-    }
-    return true;
+using Pezzi = std::vector<PolinomioIntero>;
+
+PolinomioIntero lineare(const Intero &p, const Intero &q) {
+    return PolinomioIntero({Intero(-p), q});
 }
 
-// The positive divisors of n > 0, or nothing when n is beyond what trial
-// division and the primality test can take apart.
-std::optional<std::vector<Intero>> divisori(Intero n) {
-    std::vector<std::pair<Intero, unsigned>> primi;
-    for (unsigned p = 2; p <= limitedivisioni && Intero(p) * p <= n; p += (p == 2 ? 1 : 2)) {
-        unsigned esponente = 0;
-        while (n % p == 0) {
-            n /= p;
-            ++esponente;
-        }
-        if (esponente > 0) {
-            primi.emplace_back(p, esponente);
-        }
+// The quotient when `divisore` divides p exactly, which it must.
+PolinomioIntero diviso(const PolinomioIntero &p, const PolinomioIntero &divisore) {
+    auto q = quozienteintero(p, divisore);
+    if (!q) {
+        throw std::logic_error("un fattore trovato non divide il polinomio");
     }
-    if (n > 1) {
-        const Intero limite = Intero(limitedivisioni) * limitedivisioni;
-        if (n > limite && (msb(n) >= 64 || !primo(n))) {
+    return std::move(*q);
+}
+
+// A quadratic's rational roots come from its discriminant, a perfect square
+// then, with no divisors to find.
+Pezzi quadratica(const PolinomioIntero &g) {
+    const Intero &a = g[2];
+    const Intero &b = g[1];
+    const Intero delta = b * b - 4 * a * g[0];
+    if (delta < 0) {
+        return {g};
+    }
+    const Intero radice = radiceintera(delta);
+    if (radice * radice != delta) {
+        return {g};
+    }
+    Pezzi pezzi;
+    for (const Intero &r : {Intero(-radice), radice}) {
+        const Razionale x = frazione(-b + r, 2 * a);
+        pezzi.push_back(lineare(numerator(x), denominator(x)));
+    }
+    diviso(diviso(g, pezzi[0]), pezzi[1]);
+    return pezzi;
+}
+
+// a x^2m + b x^m + c with m >= 2 and a rational t = x^m: the two factors
+// q1 x^m - p1 and q2 x^m - p2, as a class writes them after t = x^m.
+std::optional<Pezzi> trinomio(const PolinomioIntero &g) {
+    const std::size_t n = g.size() - 1;
+    if (n < 4 || n % 2 != 0 || g[0] == 0 || g[n / 2] == 0) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        if (i != n / 2 && g[i] != 0) {
             return std::nullopt;
         }
-        primi.emplace_back(n, 1);
+    }
+    PolinomioIntero t({g[0], g[n / 2], g[n]});
+    Pezzi int_t = quadratica(t);
+    if (int_t.size() != 2) {
+        return std::nullopt;
+    }
+    Pezzi pezzi;
+    for (const PolinomioIntero &f : int_t) {
+        std::vector<Intero> c(n / 2 + 1, 0);
+        c.front() = f[0];
+        c.back() = f[1];
+        pezzi.emplace_back(c.begin(), c.end());
+    }
+    diviso(diviso(g, pezzi[0]), pezzi[1]);
+    return pezzi;
+}
+
+// The rational roots of g (primitive, square-free, degree >= 3, g(0) != 0)
+// as linear factors, each from the interval that isolates it; `altre`
+// keeps the intervals of the irrational real roots.
+Pezzi radicirazionali(PolinomioIntero &g, std::vector<Isolante> &altre) {
+    Pezzi lineari;
+    altre = isolaradici(g);
+    if (senzaradicirazionali(g)) {
+        return lineari;
+    }
+    std::vector<Isolante> irrazionali;
+    for (Isolante &i : altre) {
+        if (const auto r = radicerazionale(g, i)) {
+            lineari.push_back(lineare(numerator(*r), denominator(*r)));
+            g = diviso(g, lineari.back());
+        } else {
+            irrazionali.push_back(std::move(i));
+        }
+    }
+    altre = std::move(irrazionali);
+    return lineari;
+}
+
+// The integer strictly between a and b, when there is one.
+std::optional<Intero> interotra(const Razionale &a, const Razionale &b) {
+    Intero n = pavimento(a) + 1;
+    if (Razionale(n) < b) {
+        return n;
+    }
+    return std::nullopt;
+}
+
+// The quadratic factors of g with two real roots: for a factor c x^2 + b x
+// + e, c divides g's leading coefficient a_n, so a_n times the two roots'
+// sum and product are integers. The intervals are narrowed until each of
+// those integers is the only one its interval of values can hold, and the
+// quadratic they give is tried by exact division.
+Pezzi quadraticireali(PolinomioIntero &g, std::vector<Isolante> &radici) {
+    Pezzi trovati;
+    for (bool trovato = true; trovato && radici.size() >= 2 && gradointero(g) >= 4;) {
+        trovato = false;
+        const Intero an = g.data().back();
+        Razionale raggio = 1;
+        for (const Isolante &i : radici) {
+            raggio =
+                std::max({raggio, Razionale(abs(i.sinistra) + 1), Razionale(abs(i.destra) + 1)});
+        }
+        // a_n (sum) within a_n 2w <= 1/4; a_n (product) within
+        // a_n w (2 raggio + 1) < 1/2.
+        const Razionale ampiezza = 1 / (8 * an * raggio);
+        for (Isolante &i : radici) {
+            restringi(g, i, ampiezza);
+        }
+        for (std::size_t i = 0; i < radici.size() && !trovato; ++i) {
+            for (std::size_t j = i + 1; j < radici.size() && !trovato; ++j) {
+                const Isolante &x = radici[i];
+                const Isolante &y = radici[j];
+                const auto somma =
+                    interotra(an * (x.sinistra + y.sinistra), an * (x.destra + y.destra));
+                const Razionale prodotti[] = {x.sinistra * y.sinistra, x.sinistra * y.destra,
+                                              x.destra * y.sinistra, x.destra * y.destra};
+                const auto [minimo, massimo] =
+                    std::minmax_element(std::begin(prodotti), std::end(prodotti));
+                const auto prodotto = interotra(an * *minimo, an * *massimo);
+                if (!somma || !prodotto) {
+                    continue;
+                }
+                const PolinomioIntero fattore =
+                    primitivointero(PolinomioIntero({*prodotto, Intero(-*somma), an}));
+                if (auto quoziente = quozienteintero(g, fattore)) {
+                    trovati.push_back(fattore);
+                    g = std::move(*quoziente);
+                    radici.erase(radici.begin() + static_cast<std::ptrdiff_t>(j));
+                    radici.erase(radici.begin() + static_cast<std::ptrdiff_t>(i));
+                    trovato = true;
+                }
+            }
+        }
+    }
+    return trovati;
+}
+
+// The positive divisors of n > 0, when n is small and they are few.
+std::optional<std::vector<Intero>> divisori(const Intero &n) {
+    if (n == 0 || msb(n) >= bitpiccoli) {
+        return std::nullopt;
     }
     std::vector<Intero> tutti{1};
-    for (const auto &[p, esponente] : primi) {
+    for (const Potenza &f : fattorizza(n)) {
         const std::size_t finora = tutti.size();
         Intero potenza = 1;
-        for (unsigned e = 1; e <= esponente; ++e) {
-            potenza *= p;
+        for (unsigned e = 1; e <= f.esponente; ++e) {
+            potenza *= f.base;
             for (std::size_t i = 0; i < finora; ++i) {
                 tutti.push_back(tutti[i] * potenza);
             }
@@ -90,177 +191,35 @@ std::optional<std::vector<Intero>> divisori(Intero n) {
     return tutti;
 }
 
-// The integer coefficients of a primitive polynomial, and the values the
-// searches below use to throw candidates away cheaply.
-struct Intera {
-    Polinomio polinomio;
-    std::vector<Intero> a;
-    Intero inuno;     // g(1)
-    Intero inmenouno; // g(-1)
-    Intero indue;     // g(2)
-    Intero cauchy;    // |a_n| + max |a_i|: every root has |r| * |a_n| <= cauchy
-};
-
-Intera intera(const Polinomio &g) {
-    Intera i{g,
-             coefficientiinteri(g),
-             valuta(g, 1).convert_to<Intero>(),
-             valuta(g, -1).convert_to<Intero>(),
-             valuta(g, 2).convert_to<Intero>(),
-             0};
-    Intero massimo = 0;
-    for (const Intero &c : i.a) {
-        massimo = std::max(massimo, Intero(abs(c)));
-    }
-    i.cauchy = abs(i.a.back()) + massimo;
-    return i;
-}
-
-enum class Ricerca { finita, coefficientieccessivi, ricercaeccessiva };
-
-struct Pezzi {
-    Ricerca esito = Ricerca::finita;
-    std::vector<Polinomio> trovati; // factors of degree 1 or 2
-    Polinomio resto;                // what is left, without them
-};
-
-// q^n g(p/q), for g of degree n.
-Intero valutaintera(const std::vector<Intero> &a, const Intero &p, const Intero &q) {
-    Intero valore = a.back();
-    Intero potenzaq = 1;
-    for (std::size_t i = a.size() - 1; i-- > 0;) {
-        potenzaq *= q;
-        valore = valore * p + a[i] * potenzaq;
-    }
-    return valore;
-}
-
-// The linear factor q x - p of the root p/q.
-Polinomio lineare(const Razionale &radice) {
-    return dainteri({-numerator(radice), denominator(radice)});
-}
-
-// A quadratic's rational roots come from its discriminant, a perfect square
-// then, with no divisors to find: a_0 and a_n may be as large as they like.
-Pezzi radicidiquadratica(const Polinomio &g) {
-    Pezzi pezzi;
-    pezzi.resto = g;
-    const std::vector<Intero> a = coefficientiinteri(g);
-    const Intero delta = a[1] * a[1] - 4 * a[2] * a[0];
-    if (delta < 0) {
-        return pezzi;
-    }
-    const Intero radice = sqrt(delta);
-    if (radice * radice != delta) {
-        return pezzi;
-    }
-    for (const Intero &r : {Intero(-radice), radice}) {
-        Razionale x(-a[1] + r);
-        x /= 2 * a[2];
-        if (!divide(lineare(x), g)) {
-            throw std::logic_error("una radice razionale non divide il polinomio");
-        }
-        pezzi.trovati.push_back(lineare(x));
-    }
-    pezzi.resto = Polinomio(Razionale(1));
-    return pezzi;
-}
-
-// Ruffini's rule: every rational root p/q in lowest terms of an integer
-// polynomial has p | a_0 and q | a_n. The candidates are tried against what
-// is left after each root found is divided out. g is primitive, square-free
-// and g(0) != 0.
-Pezzi radicirazionali(const Polinomio &g) {
-    if (grado(g) == 2) {
-        return radicidiquadratica(g);
-    }
-    Pezzi pezzi;
-    pezzi.resto = g;
-    Intera h = intera(g);
-    const auto numeratori = divisori(abs(h.a.front()));
-    const auto denominatori = divisori(h.a.back());
-    if (!numeratori || !denominatori) {
-        pezzi.esito = Ricerca::coefficientieccessivi;
-        return pezzi;
-    }
-    if (2 * numeratori->size() * denominatori->size() > candidatimassimi) {
-        pezzi.esito = Ricerca::ricercaeccessiva;
-        return pezzi;
-    }
-    // Smallest denominators first: the roots of a textbook polynomial are
-    // mostly integers, and each one found makes the rest cheaper.
-    for (const Intero &q : *denominatori) {
-        for (const Intero &modulo : *numeratori) {
-            if (grado(h.polinomio) < 1) {
-                break;
-            }
-            if (modulo * h.a.back() > q * h.cauchy || gcd(modulo, q) != 1) {
-                continue;
-            }
-            for (const Intero &p : {modulo, Intero(-modulo)}) {
-                // g = (qx - p) h with h integer, so q - p divides g(1) and
-                // q + p divides g(-1).
-                if ((h.inuno != 0 && (q == p || h.inuno % (q - p) != 0)) ||
-                    (h.inmenouno != 0 && (q == -p || h.inmenouno % (q + p) != 0)) ||
-                    valutaintera(h.a, p, q) != 0) {
-                    continue;
-                }
-                Polinomio fattore = dainteri({-p, q});
-                const auto quoziente = dividesenzaresto(h.polinomio, fattore);
-                if (!quoziente) {
-                    throw std::logic_error("una radice razionale non divide il polinomio");
-                }
-                pezzi.trovati.push_back(std::move(fattore));
-                h = intera(*quoziente);
-            }
-        }
-    }
-    pezzi.resto = h.polinomio;
-    return pezzi;
-}
-
-struct Scissione {
-    Polinomio fattore;
-    Polinomio quoziente;
-};
-
-// A bounded Kronecker search for a factor c x^2 + b x + d of an integer
-// polynomial with no rational root: c | a_n, d | a_0, and the factor's
-// values at 1, -1 and 2 divide the polynomial's there (none is zero, or the
-// polynomial would have a rational root). The first one in the order of the
-// search, with the quotient.
-std::optional<Scissione> fattorequadratico(const Intera &h, Ricerca &esito) {
-    const auto dominanti = divisori(h.a.back());
-    const auto noti = divisori(abs(h.a.front()));
-    const auto inuno = divisori(abs(h.inuno));
-    if (!dominanti || !noti || !inuno) {
-        esito = Ricerca::coefficientieccessivi;
-        return std::nullopt;
-    }
-    if (4 * dominanti->size() * noti->size() * inuno->size() > candidatimassimi) {
-        esito = Ricerca::ricercaeccessiva;
+// A bounded Kronecker search for a factor c x^2 + b x + d of g, which has
+// no rational root: c | a_n, d | a_0, and the factor's values at 1, -1 and
+// 2 divide g's there (none is zero, or g would have a rational root).
+std::optional<PolinomioIntero> fattorequadratico(const PolinomioIntero &g) {
+    const Intero inuno = valutaomogenea(g, 1, 1);
+    const Intero inmenouno = valutaomogenea(g, -1, 1);
+    const Intero indue = valutaomogenea(g, 2, 1);
+    const auto dominanti = divisori(g.data().back());
+    const auto noti = divisori(abs(g[0]));
+    const auto valori = divisori(abs(inuno));
+    if (!dominanti || !noti || !valori ||
+        4 * dominanti->size() * noti->size() * valori->size() > candidatimassimi) {
         return std::nullopt;
     }
     for (const Intero &c : *dominanti) {
         for (const Intero &modulod : *noti) {
             for (const Intero &d : {modulod, Intero(-modulod)}) {
-                for (const Intero &modulos : *inuno) {
+                for (const Intero &modulos : *valori) {
                     for (const Intero &s : {modulos, Intero(-modulos)}) {
                         const Intero b = s - c - d;
-                        // The two roots' sum is -b/c, each root at most
-                        // cauchy / |a_n| in size.
-                        if (abs(b) * h.a.back() > 2 * c * h.cauchy) {
-                            continue;
-                        }
                         const Intero t = c - b + d;
                         const Intero u = 4 * c + 2 * b + d;
-                        if (t == 0 || h.inmenouno % t != 0 || u == 0 || h.indue % u != 0 ||
+                        if (t == 0 || inmenouno % t != 0 || u == 0 || indue % u != 0 ||
                             gcd(gcd(c, b), d) != 1) {
                             continue;
                         }
-                        Polinomio fattore = dainteri({d, b, c});
-                        if (auto quoziente = dividesenzaresto(h.polinomio, fattore)) {
-                            return Scissione{std::move(fattore), std::move(*quoziente)};
+                        const PolinomioIntero fattore({d, b, c});
+                        if (quozienteintero(g, fattore)) {
+                            return fattore;
                         }
                     }
                 }
@@ -270,18 +229,43 @@ std::optional<Scissione> fattorequadratico(const Intera &h, Ricerca &esito) {
     return std::nullopt;
 }
 
-// The quadratic factors of g, one after another, until what is left is of
-// degree 3 or less or has none.
-Pezzi fattoriquadratici(const Polinomio &g) {
-    Pezzi pezzi;
-    pezzi.resto = g;
-    while (grado(pezzi.resto) >= 4) {
-        auto scissione = fattorequadratico(intera(pezzi.resto), pezzi.esito);
-        if (!scissione) {
+// g primitive, square-free, g(0) != 0: its factors, as far as they are found.
+Pezzi scomponi(const PolinomioIntero &g) {
+    if (gradointero(g) <= 1) {
+        return {g};
+    }
+    if (gradointero(g) == 2) {
+        return quadratica(g);
+    }
+    if (auto pezzi = trinomio(g)) {
+        Pezzi tutti;
+        for (const PolinomioIntero &f : *pezzi) {
+            for (PolinomioIntero &h : scomponi(f)) {
+                tutti.push_back(std::move(h));
+            }
+        }
+        return tutti;
+    }
+    PolinomioIntero resto = g;
+    std::vector<Isolante> irrazionali;
+    Pezzi pezzi = radicirazionali(resto, irrazionali);
+    if (gradointero(resto) == 2) {
+        pezzi.push_back(resto);
+        return pezzi;
+    }
+    for (PolinomioIntero &f : quadraticireali(resto, irrazionali)) {
+        pezzi.push_back(std::move(f));
+    }
+    while (gradointero(resto) >= 4) {
+        auto fattore = fattorequadratico(resto);
+        if (!fattore) {
             break;
         }
-        pezzi.trovati.push_back(std::move(scissione->fattore));
-        pezzi.resto = std::move(scissione->quoziente);
+        resto = diviso(resto, *fattore);
+        pezzi.push_back(std::move(*fattore));
+    }
+    if (gradointero(resto) >= 1) {
+        pezzi.push_back(std::move(resto));
     }
     return pezzi;
 }
@@ -330,78 +314,73 @@ bool precede(const Fattore &x, const Fattore &y) {
     return std::lexicographical_compare(cx.rbegin(), cx.rend(), cy.rbegin(), cy.rend());
 }
 
-Esitofattorizzazione esito(Ricerca ricerca) {
-    return ricerca == Ricerca::coefficientieccessivi ? Esitofattorizzazione::coefficientieccessivi
-                                                     : Esitofattorizzazione::ricercaeccessiva;
-}
-
-} // namespace
-
-bool nonscomposto(const Fattore &fattore) {
-    return grado(fattore.polinomio) >= 3;
-}
-
-Scomposizione fattorizza(const Polinomio &p) {
-    Scomposizione s{Esitofattorizzazione::fatto, {contenuto(p), {}}};
-    if (grado(p) > gradomassimofattorizzabile) {
-        s.esito = Esitofattorizzazione::gradoeccessivo;
-        return s;
-    }
-    if (grado(p) < 1) {
-        return s;
-    }
-    std::vector<Intero> a = coefficientiinteri(primitivo(p));
-    for (const Intero &c : a) {
-        if (c != 0 && msb(Intero(abs(c))) >= bitmassimi) {
-            s.esito = Esitofattorizzazione::coefficientieccessivi;
-            return s;
-        }
-    }
-    auto &fattori = s.fattorizzazione.fattori;
-    // The power of x first: what is left has a non-zero constant term, which
-    // Ruffini's rule needs.
-    const auto zeri = static_cast<unsigned>(
-        std::find_if(a.begin(), a.end(), [](const Intero &c) { return c != 0; }) - a.begin());
-    if (zeri > 0) {
-        fattori.push_back({dainteri({0, 1}), zeri});
-        a.erase(a.begin(), a.begin() + zeri);
-    }
-    for (const auto &[parte, esponente] : senzaquadrati(dainteri(a))) {
-        Pezzi lineari = radicirazionali(parte);
-        if (lineari.esito != Ricerca::finita) {
-            s.esito = esito(lineari.esito);
-            return s;
-        }
-        Pezzi quadratici = fattoriquadratici(lineari.resto);
-        if (quadratici.esito != Ricerca::finita) {
-            s.esito = esito(quadratici.esito);
-            return s;
-        }
-        // A lambda may not capture a structured binding in C++17: a copy.
-        const unsigned volte = esponente;
-        for (auto *trovati : {&lineari.trovati, &quadratici.trovati}) {
-            std::transform(trovati->begin(), trovati->end(), std::back_inserter(fattori),
-                           [volte](Polinomio &f) {
-                               return Fattore{std::move(f), volte};
-                           });
-        }
-        if (grado(quadratici.resto) > 0) {
-            fattori.push_back({std::move(quadratici.resto), esponente});
-        }
-    }
-    std::sort(fattori.begin(), fattori.end(), precede);
-    // Gauss's lemma makes the product of the primitive factors the primitive
-    // part itself; checked, as a wrong factorisation must never leave here.
-    Polinomio prodotto(s.fattorizzazione.costante);
-    for (const Fattore &f : fattori) {
-        for (unsigned e = 0; e < f.esponente; ++e) {
-            prodotto *= f.polinomio;
+// costante times the factors' product is p: checked, as a wrong
+// factorisation must never leave here (Gauss's lemma makes the product of
+// the primitive factors the primitive part itself).
+void verifica(const Fattorizzazione &f, const Polinomio &p) {
+    Polinomio prodotto(f.costante);
+    for (const Fattore &fattore : f.fattori) {
+        for (unsigned e = 0; e < fattore.esponente; ++e) {
+            prodotto *= fattore.polinomio;
         }
     }
     if (prodotto != p) {
         throw std::logic_error("i fattori non danno il polinomio");
     }
-    return s;
+}
+
+} // namespace
+
+Fattorizzazione fattorizza(const Polinomio &p) {
+    Fattorizzazione f{contenuto(p), {}};
+    if (grado(p) < 1) {
+        return f;
+    }
+    std::vector<Intero> a = coefficientiinteri(primitivo(p));
+    // The power of x first: what is left has a non-zero constant term.
+    const auto zeri = static_cast<unsigned>(
+        std::find_if(a.begin(), a.end(), [](const Intero &c) { return c != 0; }) - a.begin());
+    if (zeri > 0) {
+        f.fattori.push_back({dainteri({0, 1}), zeri});
+        a.erase(a.begin(), a.begin() + zeri);
+    }
+    for (const auto &[parte, esponente] : senzaquadrati(dainteri(a))) {
+        for (const PolinomioIntero &g : scomponi(interodi(parte))) {
+            f.fattori.push_back({razionaledi(g), esponente});
+        }
+    }
+    std::sort(f.fattori.begin(), f.fattori.end(), precede);
+    verifica(f, p);
+    return f;
+}
+
+Fattorizzazione fattorizzaprodotto(const Polinomio &p, const std::vector<Fattore> &tipati) {
+    Polinomio prodotto(Razionale(1));
+    for (const Fattore &t : tipati) {
+        for (unsigned e = 0; e < t.esponente; ++e) {
+            prodotto *= t.polinomio;
+        }
+    }
+    if (grado(p) < 1 || grado(prodotto) != grado(p) || !divide(prodotto, p)) {
+        return fattorizza(p);
+    }
+    Fattorizzazione f{contenuto(p), {}};
+    for (const Fattore &t : tipati) {
+        for (const Fattore &fattore : fattorizza(t.polinomio).fattori) {
+            const unsigned volte = fattore.esponente * t.esponente;
+            const auto uguale =
+                std::find_if(f.fattori.begin(), f.fattori.end(),
+                             [&](const Fattore &g) { return g.polinomio == fattore.polinomio; });
+            if (uguale != f.fattori.end()) {
+                uguale->esponente += volte;
+            } else {
+                f.fattori.push_back({fattore.polinomio, volte});
+            }
+        }
+    }
+    std::sort(f.fattori.begin(), f.fattori.end(), precede);
+    verifica(f, p);
+    return f;
 }
 
 } // namespace algebra

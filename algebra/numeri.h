@@ -29,4 +29,12 @@ inline Razionale frazione(Intero n, Intero d) {
     return Razionale(n, d);
 }
 
+// The largest integer not above x.
+inline Intero pavimento(const Razionale &x) {
+    Intero q;
+    Intero r;
+    divide_qr(numerator(x), denominator(x), q, r);
+    return r < 0 ? Intero(q - 1) : q;
+}
+
 } // namespace algebra

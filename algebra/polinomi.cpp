@@ -1,5 +1,7 @@
 #include "polinomi.h"
 
+#include "polinomiinteri.h"
+
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
@@ -54,15 +56,13 @@ Polinomio monico(const Polinomio &p) {
     return p / dominante(p);
 }
 
-// Euclid's algorithm over a field, the remainders kept monic so that their
-// coefficients stay small. Boost's gcd needs an integer or a float type.
+// Over the integers: Euclid's algorithm over the rationals, even with monic
+// remainders, makes their coefficients grow exponentially with the degree.
 Polinomio mcd(Polinomio a, Polinomio b) {
-    while (b.size() != 0) {
-        Polinomio resto = monico(dividi(a, b).resto);
-        a = std::move(b);
-        b = std::move(resto);
+    if (a.size() == 0 && b.size() == 0) {
+        return a;
     }
-    return monico(a);
+    return monico(razionaledi(mcdintero(interodi(a), interodi(b))));
 }
 
 Razionale contenuto(const Polinomio &p) {

@@ -49,7 +49,8 @@ std::optional<Polinomio> dividesenzaresto(const Polinomio &p, const Polinomio &d
 // p divided by its leading coefficient; the zero polynomial stays zero.
 Polinomio monico(const Polinomio &p);
 
-// The monic greatest common divisor; zero only when both are zero.
+// The monic greatest common divisor; zero only when both are zero. Worked
+// out over the integers (polinomiinteri.h), where coefficients stay small.
 Polinomio mcd(Polinomio a, Polinomio b);
 
 // The content: the rational c with p = c * primitivo(p), where primitivo(p)

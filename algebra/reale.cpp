@@ -1,9 +1,11 @@
 #include "reale.h"
 
+#include "radice.h"
 #include "teorianumeri.h"
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace algebra {
 
@@ -43,10 +45,8 @@ int segnoduerad(const Intero &a, const Intero &b, const Intero &r, const Intero 
     return c > 0 ? s1 : (c < 0 ? s2 : 0);
 }
 
-// n / d rounded to the nearest double, ties to even, for n >= 0, d > 0
-// whose quotient is far from the ends of the double's range (always so
-// here: coefficients of at most 49 characters keep every value between
-// 10^-200 and 10^200).
+} // namespace
+
 double quoziente(const Intero &n, const Intero &d) {
     if (n == 0) {
         return 0.0;
@@ -77,8 +77,6 @@ double quoziente(const Intero &n, const Intero &d) {
     return std::ldexp(static_cast<double>(mantissa), via - s);
 }
 
-} // namespace
-
 Reale razionale(const Razionale &x) {
     return {numerator(x), 0, 0, denominator(x)};
 }
@@ -89,10 +87,65 @@ Reale irrazionale(const Intero &p, const Intero &q, const Intero &r, const Inter
 }
 
 bool erazionale(const Reale &x) {
-    return x.q == 0 || x.r == 0;
+    return !x.radice && (x.q == 0 || x.r == 0);
+}
+
+std::vector<Reale> radiciquadratica(const Intero &a, const Intero &b, const Intero &c) {
+    const Intero delta = b * b - 4 * a * c;
+    if (delta < 0) {
+        return {};
+    }
+    const Intero due = 2 * a;
+    const auto radici = [&due](Reale meno, Reale piu) {
+        // Increasing: with a < 0 the root with - is the larger.
+        std::vector<Reale> r{std::move(meno), std::move(piu)};
+        if (due < 0) {
+            std::swap(r[0], r[1]);
+        }
+        return r;
+    };
+    if (delta == 0) {
+        return {razionale(frazione(-b, due))};
+    }
+    const Quadrato radice = quadratolibero(delta);
+    if (radice.r == 1) {
+        return radici(razionale(frazione(-b - radice.k, due)),
+                      razionale(frazione(-b + radice.k, due)));
+    }
+    // (-b ± k sqrt(r)) / 2a with a positive denominator.
+    const int s = due.sign();
+    return radici(irrazionale(-b * s, -radice.k * s, radice.r, due * s),
+                  irrazionale(-b * s, radice.k * s, radice.r, due * s));
+}
+
+int segnoinreale(const PolinomioIntero &p, const Reale &x) {
+    if (p.size() == 0) {
+        return 0;
+    }
+    // d^n p((a + b sqrt(r)) / d) = A + B sqrt(r), by Horner's rule on the
+    // pairs (A, B).
+    const std::vector<Intero> &c = p.data();
+    const Intero r = erazionale(x) ? Intero(0) : x.r;
+    const Intero b = r == 0 ? Intero(0) : x.q;
+    Intero A = c.back();
+    Intero B = 0;
+    Intero potenza = 1;
+    for (std::size_t i = c.size() - 1; i-- > 0;) {
+        potenza *= x.d;
+        const Intero nuovoA = A * x.p + B * b * r;
+        B = A * b + B * x.p;
+        A = nuovoA + c[i] * potenza;
+    }
+    return segnoradice(A, B, r);
 }
 
 int confronta(const Reale &x, const Reale &y) {
+    if (x.radice) {
+        return confrontaradice(*x.radice, y);
+    }
+    if (y.radice) {
+        return -confrontaradice(*y.radice, x);
+    }
     // x - y = ((px dy - py dx) + qx dy sqrt(rx) - qy dx sqrt(ry)) / (dx dy).
     const Intero a = x.p * y.d - y.p * x.d;
     if (x.r == y.r) {
@@ -102,6 +155,9 @@ int confronta(const Reale &x, const Reale &y) {
 }
 
 double approssima(const Reale &x) {
+    if (x.radice) {
+        return approssimaradice(*x.radice);
+    }
     if (erazionale(x)) {
         const double v = quoziente(abs(x.p), x.d);
         return x.p < 0 ? -v : v;

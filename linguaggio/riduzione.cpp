@@ -106,6 +106,22 @@ Frazione semplifica(Frazione f, std::size_t colonna, bool fratta) {
     return f;
 }
 
+// a/b ± c/d over the least common denominator: with g = gcd(b, d),
+// (a (d/g) ± c (b/g)) / (b (d/g)). The result's denominator keeps every
+// factor of b/g and d/g, so when their degrees add up beyond the limit it is
+// refused before any product.
+Frazione somma(const Frazione &a, const Frazione &b, bool piu, std::size_t colonna) {
+    const Polinomio comune = algebra::mcd(a.denominatore, b.denominatore);
+    const Polinomio db = algebra::dividi(b.denominatore, comune).quoziente;
+    const Polinomio da = algebra::dividi(a.denominatore, comune).quoziente;
+    if (grado(da) + grado(db) > MASSIMOGRADO) {
+        errore(colonna, "grado troppo alto (al massimo " + std::to_string(MASSIMOGRADO) + ")");
+    }
+    const Polinomio sinistro = a.numeratore * db;
+    const Polinomio destro = b.numeratore * da;
+    return {piu ? sinistro + destro : sinistro - destro, a.denominatore * db};
+}
+
 Frazione riduzione(const Espressione &e, Divisori divisori) {
     switch (e.tipo) {
     case Tipo::NUMERO:
@@ -130,11 +146,8 @@ Frazione riduzione(const Espressione &e, Divisori divisori) {
             controlla(f.numeratore, e.colonna);
             return f;
         }
-        const Polinomio sinistro = a.numeratore * b.denominatore;
-        const Polinomio destro = b.numeratore * a.denominatore;
-        return semplifica({e.tipo == Tipo::SOMMA ? sinistro + destro : sinistro - destro,
-                           a.denominatore * b.denominatore},
-                          e.colonna, divisori != nullptr);
+        return semplifica(somma(a, b, e.tipo == Tipo::SOMMA, e.colonna), e.colonna,
+                          divisori != nullptr);
     }
     case Tipo::PRODOTTO: {
         const Frazione a = riduzione(e.figli[0], divisori);
@@ -161,22 +174,109 @@ Frazione riduzione(const Espressione &e, Divisori divisori) {
     }
     case Tipo::POTENZA: {
         const Frazione b = riduzione(e.figli[0], divisori);
-        if (e.esponente == 0 && b.numeratore.size() == 0) {
-            errore(e.colonna, "0 elevato a 0 non ha valore");
+        if (e.esponente == 0) {
+            if (b.numeratore.size() == 0) {
+                errore(e.colonna, "0 elevato a 0 non ha valore");
+            }
+            if (b.numeratore.size() > 1) {
+                // A base with the unknown has no 0th power where it is 0.
+                if (divisori == nullptr) {
+                    errore(e.colonna, "l'incognita in una base elevata a 0");
+                }
+                divisori->push_back(b.numeratore);
+            }
+            return intera(Polinomio(std::vector<Razionale>{Razionale(1)}));
         }
-        if (grado(b.numeratore) * e.esponente > MASSIMOGRADO) {
+        if (std::max(grado(b.numeratore), grado(b.denominatore)) * e.esponente > MASSIMOGRADO) {
             errore(e.colonna,
                    "grado troppo alto (al massimo " + std::to_string(MASSIMOGRADO) + ")");
         }
-        Frazione f = intera(Polinomio(std::vector<Razionale>{Razionale(1)}));
-        for (unsigned i = 0; i < e.esponente; ++i) {
-            f = semplifica({f.numeratore * b.numeratore, f.denominatore * b.denominatore},
-                           e.colonna, divisori != nullptr);
+        // A power of a fraction in lowest terms is in lowest terms, its
+        // denominator monic: no gcd to take.
+        Frazione f = b;
+        for (unsigned i = 1; i < e.esponente; ++i) {
+            f.numeratore *= b.numeratore;
+            f.denominatore *= b.denominatore;
+            controlla(f.numeratore, e.colonna);
+            controlla(f.denominatore, e.colonna);
         }
         return f;
     }
     }
     return intera(Polinomio());
+}
+
+// The factors of a product as typed, each raised to `esponente`: x, each
+// bracket, each power's base; numbers and numeric divisors are the
+// constant. The leaves are reduced again: they are few and short.
+void fattoritipati(const Espressione &e, unsigned esponente,
+                   std::vector<algebra::Fattore> &fattori) {
+    switch (e.tipo) {
+    case Tipo::NUMERO:
+        return;
+    case Tipo::PARENTESI:
+    case Tipo::OPPOSTO:
+        fattoritipati(e.figli[0], esponente, fattori);
+        return;
+    case Tipo::PRODOTTO:
+        fattoritipati(e.figli[0], esponente, fattori);
+        fattoritipati(e.figli[1], esponente, fattori);
+        return;
+    case Tipo::POTENZA:
+        fattoritipati(e.figli[0], esponente * e.esponente, fattori);
+        return;
+    case Tipo::QUOZIENTE:
+        fattoritipati(e.figli[0], esponente, fattori);
+        return;
+    case Tipo::INCOGNITA:
+    case Tipo::SOMMA:
+    case Tipo::DIFFERENZA:
+        break;
+    }
+    Polinomio p = riduzione(e, nullptr).numeratore;
+    if (esponente > 0 && grado(p) > 0) {
+        fattori.push_back({std::move(p), esponente});
+    }
+}
+
+bool zero(const Frazione &f) {
+    return f.numeratore.size() == 0;
+}
+
+// One side of an inequality reduced, with the divisors it holds.
+struct Lato {
+    Frazione frazione;
+    std::vector<Polinomio> divisori;
+};
+
+Lato lato(const Espressione &e) {
+    Lato l;
+    l.frazione = riduzione(e, &l.divisori);
+    return l;
+}
+
+// The inequality sinistra (verso) destra as one fraction over the least
+// common denominator.
+Fratta fratta(const Disequazione &disequazione, const Lato &sinistra, const Lato &destra) {
+    Fratta f;
+    f.divisori = sinistra.divisori;
+    f.divisori.insert(f.divisori.end(), destra.divisori.begin(), destra.divisori.end());
+    if (f.divisori.empty()) {
+        f.numeratore = sinistra.frazione.numeratore - destra.frazione.numeratore;
+        f.denominatore = sinistra.frazione.denominatore;
+        if (zero(destra.frazione)) {
+            fattoritipati(disequazione.sinistra, 1, f.fattori);
+        } else if (zero(sinistra.frazione)) {
+            fattoritipati(disequazione.destra, 1, f.fattori);
+        }
+        return f;
+    }
+    const Frazione differenza =
+        semplifica(somma(sinistra.frazione, destra.frazione, false, disequazione.destra.colonna),
+                   disequazione.destra.colonna, true);
+    f.numeratore = differenza.numeratore;
+    f.denominatore = differenza.denominatore;
+    return f;
 }
 
 } // namespace
@@ -200,27 +300,31 @@ Riduzione riduci(const Disequazione &disequazione) {
 
 RiduzioneFratta riducifratta(const Disequazione &disequazione) {
     try {
-        Fratta fratta;
-        const Frazione sinistra = riduzione(disequazione.sinistra, &fratta.divisori);
-        const Frazione destra = riduzione(disequazione.destra, &fratta.divisori);
-        if (fratta.divisori.empty()) {
-            fratta.numeratore = sinistra.numeratore - destra.numeratore;
-            fratta.denominatore = sinistra.denominatore;
-            return fratta;
-        }
-        // Over the least common denominator: (a/b − c/d) with b and d monic.
-        const Polinomio comune = algebra::mcd(sinistra.denominatore, destra.denominatore);
-        const Polinomio b = algebra::dividi(sinistra.denominatore, comune).quoziente;
-        const Polinomio d = algebra::dividi(destra.denominatore, comune).quoziente;
-        const Frazione differenza =
-            semplifica({sinistra.numeratore * d - destra.numeratore * b, sinistra.denominatore * d},
-                       disequazione.destra.colonna, true);
-        fratta.numeratore = differenza.numeratore;
-        fratta.denominatore = differenza.denominatore;
-        return fratta;
+        return fratta(disequazione, lato(disequazione.sinistra), lato(disequazione.destra));
     } catch (const Fallimento &f) {
         return f.errore;
     }
+}
+
+std::vector<RiduzioneFratta> riducifratte(const std::vector<Disequazione> &disequazioni) {
+    std::vector<RiduzioneFratta> riduzioni;
+    const Disequazione *prima = nullptr;
+    Lato destraprima;
+    for (const Disequazione &d : disequazioni) {
+        try {
+            Lato sinistra = prima != nullptr && stessoalbero(prima->destra, d.sinistra)
+                                ? destraprima
+                                : lato(d.sinistra);
+            Lato destra = lato(d.destra);
+            riduzioni.emplace_back(fratta(d, sinistra, destra));
+            destraprima = std::move(destra);
+            prima = &d;
+        } catch (const Fallimento &f) {
+            riduzioni.emplace_back(f.errore);
+            prima = nullptr;
+        }
+    }
+    return riduzioni;
 }
 
 } // namespace linguaggio

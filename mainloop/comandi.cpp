@@ -5,12 +5,12 @@
 #include "linguaggio.h"
 #include "polinomiale.h"
 #include "riduzione.h"
-#include "rifiuto.h"
 #include "sistema.h"
 #include "svolgimentosistema.h"
 #include "testiesatti.h"
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 #include <string_view>
 #include <utility>
@@ -62,31 +62,24 @@ void scriviinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode)
 
 // Each inequality of the line solved, as a polynomial or, with the unknown
 // in a denominator, as a fraction; false, with the refusal written, when
-// one cannot be.
-bool risolviparti(std::string_view testo, const linguaggio::Sistema &sistema,
+// one cannot be read.
+bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequazione> &disequazioni,
                   std::vector<sistema::Parte> &parti) {
-    const bool unicode = consoleunicode();
-    for (const linguaggio::Disequazione &d : sistema.parti) {
-        const linguaggio::RiduzioneFratta riduzione = linguaggio::riducifratta(d);
+    const std::vector<linguaggio::RiduzioneFratta> riduzioni =
+        linguaggio::riducifratte(disequazioni);
+    for (std::size_t i = 0; i < disequazioni.size(); ++i) {
+        const linguaggio::Disequazione &d = disequazioni[i];
+        const linguaggio::RiduzioneFratta &riduzione = riduzioni[i];
         if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzione)) {
             rifiuta(testo, errore, errore->messaggio);
             return false;
         }
         const auto &f = std::get<linguaggio::Fratta>(riduzione);
-        parti.push_back(f.divisori.empty()
-                            ? sistema::Parte(polinomiale::risolvipolinomio(f.numeratore, d.verso))
-                            : sistema::Parte(fratta::risolvifratta(f.numeratore, f.denominatore,
-                                                                   f.divisori, d.verso)));
-        const std::string motivo = std::visit(
-            [unicode](const auto &r) {
-                return r.esito == polinomiale::Esito::risolta ? std::string()
-                                                              : motivorifiuto(r, unicode);
-            },
-            parti.back());
-        if (!motivo.empty()) {
-            rifiuta(testo, nullptr, motivo);
-            return false;
-        }
+        parti.push_back(
+            f.divisori.empty()
+                ? sistema::Parte(polinomiale::risolvipolinomio(f.numeratore, d.verso, f.fattori))
+                : sistema::Parte(
+                      fratta::risolvifratta(f.numeratore, f.denominatore, f.divisori, d.verso)));
     }
     return true;
 }
@@ -100,7 +93,7 @@ bool risolviuna(std::string_view testo, bool svolgimento) {
     }
     const auto &letto = std::get<linguaggio::Sistema>(lettura);
     std::vector<sistema::Parte> parti;
-    if (!risolviparti(testo, letto, parti)) {
+    if (!risolviparti(testo, letto.parti, parti)) {
         return false;
     }
     const bool unicode = consoleunicode();
@@ -157,17 +150,28 @@ bool dasaltare(const std::string &riga) {
 
 } // namespace
 
+// One line answered or refused on its own: a failure inside (an internal
+// check, memory running out) refuses that line, and the sheet goes on.
+bool risolvisolo(std::string_view testo, bool svolgimento) {
+    try {
+        return risolviuna(testo, svolgimento);
+    } catch (const std::exception &e) {
+        rifiuta(testo, nullptr, std::string("errore interno: ") + e.what());
+        return false;
+    }
+}
+
 int comandi(const std::vector<std::string> &testi, bool svolgimento) {
     bool rifiutata = false;
     for (const std::string &testo : testi) {
         if (testo != "-") {
-            rifiutata = !risolviuna(testo, svolgimento) || rifiutata;
+            rifiutata = !risolvisolo(testo, svolgimento) || rifiutata;
             continue;
         }
         std::string riga;
         while (prossimariga(riga)) {
             if (!dasaltare(riga)) {
-                rifiutata = !risolviuna(riga, svolgimento) || rifiutata;
+                rifiutata = !risolvisolo(riga, svolgimento) || rifiutata;
             }
         }
     }

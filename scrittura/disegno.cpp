@@ -49,7 +49,7 @@ struct Impianto {
 };
 
 Impianto impianto(const std::vector<algebra::Reale> &radici, std::vector<std::string> nomi,
-                  int colonne, bool unicode) {
+                  int colonne, bool unicode, const Alfa &alfa) {
     Impianto p;
     const int n = static_cast<int>(radici.size());
     // The labels' column, with two blanks after the longest; none when no
@@ -89,7 +89,7 @@ Impianto impianto(const std::vector<algebra::Reale> &radici, std::vector<std::st
     std::vector<std::string> etichette;
     etichette.reserve(radici.size());
     std::transform(radici.begin(), radici.end(), std::back_inserter(etichette),
-                   [&](const algebra::Reale &radice) { return testoreale(radice, unicode); });
+                   [&](const algebra::Reale &radice) { return testoreale(radice, unicode, alfa); });
     if (std::any_of(etichette.begin(), etichette.end(),
                     [&](const std::string &e) { return colonnedi(e) > p.larghezza; })) {
         for (int i = 0; i < n; ++i) {
@@ -204,13 +204,13 @@ std::string rigadellinsieme(const Impianto &p, const std::vector<bool> &dentro,
 std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
                                  const std::vector<RigaSegni> &righesegni,
                                  const std::vector<esatto::Intervallo> &insieme, int colonne,
-                                 bool unicode, const std::vector<bool> &esclusi) {
+                                 bool unicode, const std::vector<bool> &esclusi, const Alfa &alfa) {
     const Simboli &z = simboli(unicode);
     std::vector<std::string> nomi;
     nomi.reserve(righesegni.size());
     std::transform(righesegni.begin(), righesegni.end(), std::back_inserter(nomi),
                    [](const RigaSegni &r) { return r.etichetta; });
-    const Impianto p = impianto(radici, std::move(nomi), colonne, unicode);
+    const Impianto p = impianto(radici, std::move(nomi), colonne, unicode, alfa);
     const int n = static_cast<int>(radici.size());
     std::vector<std::string> righe = p.righe;
 
@@ -273,24 +273,27 @@ std::vector<RigaSegni> righedelloschema(const polinomiale::Schema &schema, const
 
 } // namespace
 
-std::vector<std::string> disegno(const polinomiale::Schema &schema, int colonne, bool unicode) {
+std::vector<std::string> disegno(const polinomiale::Schema &schema, int colonne, bool unicode,
+                                 const Alfa &alfa) {
     return disegno(schema.radici, righedelloschema(schema, "prodotto", unicode), schema.insieme,
-                   colonne, unicode);
+                   colonne, unicode, {}, alfa);
 }
 
-std::vector<std::string> disegno(const fratta::Risoluzione &fratta, int colonne, bool unicode) {
+std::vector<std::string> disegno(const fratta::Risoluzione &fratta, int colonne, bool unicode,
+                                 const Alfa &alfa) {
     const polinomiale::Schema &schema = fratta.schema;
     return disegno(schema.radici, righedelloschema(schema, "frazione", unicode), schema.insieme,
-                   colonne, unicode, fratta.escluso);
+                   colonne, unicode, fratta.escluso, alfa);
 }
 
-std::vector<std::string> disegno(const sistema::Risoluzione &sistema, int colonne, bool unicode) {
+std::vector<std::string> disegno(const sistema::Risoluzione &sistema, int colonne, bool unicode,
+                                 const Alfa &alfa) {
     std::vector<std::string> nomi;
     for (std::size_t i = 1; i <= sistema.dentro.size(); ++i) {
         nomi.push_back(nomeinsieme(i, unicode));
     }
     nomi.emplace_back("S");
-    const Impianto p = impianto(sistema.estremi, nomi, colonne, unicode);
+    const Impianto p = impianto(sistema.estremi, nomi, colonne, unicode, alfa);
     std::vector<std::string> righe = p.righe;
     for (std::size_t i = 0; i < sistema.dentro.size(); ++i) {
         righe.push_back(rigadellinsieme(p, sistema.dentro[i], p.nomi[i], unicode));

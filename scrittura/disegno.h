@@ -7,6 +7,7 @@
 #include "polinomiale.h"
 #include "reale.h"
 #include "sistema.h"
+#include "testiesatti.h"
 
 #include <string>
 #include <vector>
@@ -30,23 +31,28 @@ struct RigaSegni {
 // Lines in UTF-8 (plain ASCII without `unicode`), without trailing blanks.
 // The roots marked in `esclusi` (when given) are values where the last
 // row does not exist: they show × (# in ASCII) on that row and on the line.
+// The α are named as in `alfa`.
 std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
                                  const std::vector<RigaSegni> &righe,
                                  const std::vector<esatto::Intervallo> &insieme, int colonne,
-                                 bool unicode, const std::vector<bool> &esclusi = {});
+                                 bool unicode, const std::vector<bool> &esclusi = {},
+                                 const Alfa &alfa = {});
 
 // The quadratic's picture: its one row, unnamed.
 std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne, bool unicode);
 
 // A product's chart: one row per factor raised to its power, and the
 // product's.
-std::vector<std::string> disegno(const polinomiale::Schema &schema, int colonne, bool unicode);
+std::vector<std::string> disegno(const polinomiale::Schema &schema, int colonne, bool unicode,
+                                 const Alfa &alfa = {});
 
 // A fraction's chart: one row per factor of the numerator, then of the
 // denominator, and the fraction's, × where it does not exist.
-std::vector<std::string> disegno(const fratta::Risoluzione &fratta, int colonne, bool unicode);
+std::vector<std::string> disegno(const fratta::Risoluzione &fratta, int colonne, bool unicode,
+                                 const Alfa &alfa = {});
 
 // A system's chart: one row per inequality, S₁, S₂…, with its set drawn
 // along it (● and ○ where it starts and ends), and last the line with the
 // intersection, S.
-std::vector<std::string> disegno(const sistema::Risoluzione &sistema, int colonne, bool unicode);
+std::vector<std::string> disegno(const sistema::Risoluzione &sistema, int colonne, bool unicode,
+                                 const Alfa &alfa = {});

@@ -22,7 +22,7 @@ const Voce SEGNI[] = {
     {"\u2264", "<="}, {"\u0394", "Delta"}, {"\u00E8", "e'"}, {"\u00E9", "e'"}, {"\u00D7", "#"},
     {"\u00E0", "a'"}, {"\u00EC", "i'"},    {"\u00F2", "o'"}, {"\u00F9", "u'"}, {"\u2080", "0"},
     {"\u2081", "1"},  {"\u2082", "2"},     {"\u2083", "3"},  {"\u2084", "4"},  {"\u2085", "5"},
-    {"\u2086", "6"},  {"\u2087", "7"},     {"\u2088", "8"},  {"\u2089", "9"},
+    {"\u2086", "6"},  {"\u2087", "7"},     {"\u2088", "8"},  {"\u2089", "9"},  {"\u03B1", "alfa"},
 };
 
 const Voce APICI[] = {{"\u2070", "0"}, {"\u00B9", "1"}, {"\u00B2", "2"}, {"\u00B3", "3"},
@@ -45,10 +45,50 @@ const Voce *apice(const std::string &testo, std::size_t da) {
     return voce(APICI, testo, da);
 }
 
+const std::string RADICE = "\u221A";
+
+// The argument of a root sign at `i`, moved past it: a bracket (turned
+// into ASCII itself), Δ or a run of digits.
+std::string argomento(const std::string &testo, std::size_t &i) {
+    if (i < testo.size() && testo[i] == '(') {
+        int livello = 0;
+        std::size_t fine = i;
+        do {
+            livello += testo[fine] == '(' ? 1 : (testo[fine] == ')' ? -1 : 0);
+            ++fine;
+        } while (fine < testo.size() && livello > 0);
+        std::string dentro = inascii(testo.substr(i + 1, fine - i - 2));
+        i = fine;
+        return dentro;
+    }
+    if (inizia(testo, i, "\u0394")) {
+        i += std::strlen("\u0394");
+        return "Delta";
+    }
+    std::string cifre;
+    while (i < testo.size() && testo[i] >= '0' && testo[i] <= '9') {
+        cifre += testo[i++];
+    }
+    return cifre;
+}
+
+// A root of index n as the power 1/n, which a computer algebra system and
+// the typed language read: 2^(1/3), ((1+sqrt(5))/2)^(1/3).
+std::string potenzafratta(const std::string &base, const std::string &indice) {
+    const bool cifre = !base.empty() && base.find_first_not_of("0123456789") == std::string::npos;
+    return (cifre ? base : "(" + base + ")") + "^(1/" + indice + ")";
+}
+
+// A product sign before a root that follows a digit: 2*sqrt(3).
+void per(std::string &uscita) {
+    if (!uscita.empty() && uscita.back() >= '0' && uscita.back() <= '9') {
+        uscita += '*';
+    }
+}
+
 } // namespace
 
 std::string inascii(const std::string &testo) {
-    const std::string radice = "\u221A";
     std::string uscita;
     for (std::size_t i = 0; i < testo.size();) {
         // Most of the text is ASCII already: it goes through as it is.
@@ -57,38 +97,32 @@ std::string inascii(const std::string &testo) {
             continue;
         }
         if (const Voce *v = apice(testo, i)) {
-            uscita += '^';
+            std::string cifre;
             for (; v != nullptr; v = apice(testo, i)) {
-                uscita += v->ascii;
+                cifre += v->ascii;
                 i += std::strlen(v->utf8);
+            }
+            if (inizia(testo, i, RADICE.c_str())) {
+                // ⁵√2: the index of a root.
+                i += RADICE.size();
+                per(uscita);
+                uscita += potenzafratta(argomento(testo, i), cifre);
+            } else {
+                uscita += "^" + cifre;
             }
             continue;
         }
-        if (inizia(testo, i, radice.c_str())) {
-            i += radice.size();
-            if (!uscita.empty() && uscita.back() >= '0' && uscita.back() <= '9') {
-                uscita += '*';
-            }
-            // The argument: a bracket, Δ or a run of digits.
-            std::string argomento;
-            if (i < testo.size() && testo[i] == '(') {
-                int livello = 0;
-                std::size_t fine = i;
-                do {
-                    livello += testo[fine] == '(' ? 1 : (testo[fine] == ')' ? -1 : 0);
-                    ++fine;
-                } while (fine < testo.size() && livello > 0);
-                argomento = inascii(testo.substr(i + 1, fine - i - 2));
-                i = fine;
-            } else if (inizia(testo, i, "\u0394")) {
-                argomento = "Delta";
-                i += std::strlen("\u0394");
-            } else {
-                while (i < testo.size() && testo[i] >= '0' && testo[i] <= '9') {
-                    argomento += testo[i++];
-                }
-            }
-            uscita += "sqrt(" + argomento + ")";
+        if (inizia(testo, i, RADICE.c_str())) {
+            i += RADICE.size();
+            per(uscita);
+            uscita += "sqrt(" + argomento(testo, i) + ")";
+            continue;
+        }
+        if (inizia(testo, i, "\u221B") || inizia(testo, i, "\u221C")) {
+            const std::string indice = inizia(testo, i, "\u221B") ? "3" : "4";
+            i += std::strlen("\u221B");
+            per(uscita);
+            uscita += potenzafratta(argomento(testo, i), indice);
             continue;
         }
         if (const Voce *v = voce(SEGNI, testo, i)) {

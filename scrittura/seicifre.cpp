@@ -1,10 +1,12 @@
 #include "seicifre.h"
 
 #include "decimale.h"
+#include "radice.h"
 #include "teorianumeri.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace scrittura {
 
@@ -13,9 +15,31 @@ namespace {
 using algebra::Intero;
 using algebra::Reale;
 
-// floor(x n / d) for x >= 0, n >= 0, d > 0, exact: the square root taken
-// on integers, so that a value on a halfway point is seen as such.
+// -x; of a root of higher degree only its value, not its name.
+Reale opposto(const Reale &x) {
+    if (x.radice) {
+        algebra::Radice r = *x.radice;
+        r.nome = algebra::Alfa{};
+        for (std::size_t i = 1; i < r.polinomio.size(); i += 2) {
+            r.polinomio[i] = -r.polinomio[i];
+        }
+        if (r.polinomio.data().back() < 0) {
+            r.polinomio = -r.polinomio;
+        }
+        std::swap(r.sinistra, r.destra);
+        r.sinistra = -r.sinistra;
+        r.destra = -r.destra;
+        return algebra::comereale(std::move(r));
+    }
+    return Reale{-x.p, -x.q, x.r, x.d};
+}
+
+// floor(x n / d) for n >= 0, d > 0, exact: the square root taken on
+// integers, so that a value on a halfway point is seen as such.
 Intero pavimento(const Reale &x, const Intero &n, const Intero &d) {
+    if (x.radice) {
+        return algebra::pavimentoradice(*x.radice, algebra::frazione(n, d));
+    }
     Intero intera = x.p * n;
     if (x.q != 0 && x.r != 0) {
         const Intero qn = x.q * n;
@@ -38,6 +62,52 @@ Intero scalato(const Reale &x, int k, unsigned per) {
     return k >= 0 ? pavimento(x, dieci * per, 1) : pavimento(x, per, dieci);
 }
 
+// -1, 0 or 1 as m is below, at or above 10^e.
+int controdieci(const Reale &m, int e) {
+    const Intero dieci = algebra::potenzadieci(static_cast<unsigned>(std::abs(e)));
+    return algebra::confronta(
+        m, algebra::razionale(e >= 0 ? algebra::Razionale(dieci) : algebra::frazione(1, dieci)));
+}
+
+// The decimal digits of |n|, for a bound on the exponent.
+int cifrein(const Intero &n) {
+    return n == 0 ? 1 : static_cast<int>(boost::multiprecision::msb(abs(n)) * 30103 / 100000) + 2;
+}
+
+// e with 10^e <= m < 10^(e + 1), for m > 0: from the double when it is in
+// range, else by halving a range that holds it, each step an exact
+// comparison.
+int esponente(const Reale &m) {
+    const double v = algebra::approssima(m);
+    if (std::isfinite(v) && v > 1e-300 && v < 1e300) {
+        // The double's exponent is right or one off; exact comparisons decide.
+        int e = static_cast<int>(std::floor(std::log10(v)));
+        while (controdieci(m, e) < 0) {
+            --e;
+        }
+        while (controdieci(m, e + 1) >= 0) {
+            ++e;
+        }
+        return e;
+    }
+    int limite = 0;
+    if (m.radice) {
+        limite = cifrein(numerator(m.radice->destra)) + cifrein(denominator(m.radice->destra)) +
+                 cifrein(numerator(m.radice->sinistra)) + cifrein(denominator(m.radice->sinistra));
+    } else {
+        // |p| + |q| sqrt(r) over d, and at least 1 / (2 d |p| ...) where
+        // p - q sqrt(r) cancels.
+        limite = 2 * (cifrein(m.p) + cifrein(m.q) + cifrein(m.r) + cifrein(m.d));
+    }
+    int basso = -limite;
+    int alto = limite;
+    while (alto - basso > 1) {
+        const int mezzo = basso + (alto - basso) / 2;
+        (controdieci(m, mezzo) >= 0 ? basso : alto) = mezzo;
+    }
+    return basso;
+}
+
 std::string apice(int n) {
     static const char *const cifre[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
                                         "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
@@ -50,39 +120,32 @@ std::string apice(int n) {
 
 } // namespace
 
-Seicifre seicifre(const Reale &x) {
+Intero pavimentodieci(const Reale &x, int k) {
+    return scalato(x, k, 1);
+}
+
+Seicifre seicifre(const Reale &x, int n) {
     Seicifre risultato;
     const int segno = algebra::confronta(x, Reale{});
     if (segno == 0) {
         return risultato;
     }
     risultato.negativo = segno < 0;
-    const Reale m = segno < 0 ? Reale{-x.p, -x.q, x.r, x.d} : x;
-    // The double's exponent is right or one off; the exact floor decides.
-    int e = static_cast<int>(std::floor(std::log10(std::fabs(algebra::approssima(x)))));
-    const Intero centomila = 100000;
-    for (;;) {
-        const Intero f = scalato(m, 5 - e, 1);
-        if (f < centomila) {
-            --e;
-        } else if (f >= 10 * centomila) {
-            ++e;
-        } else {
-            break;
-        }
-    }
+    const Reale m = segno < 0 ? opposto(x) : x;
+    int e = esponente(m);
+    const Intero basso = algebra::potenzadieci(static_cast<unsigned>(n - 1));
     // Half away from zero: floor(2 m 10^k) + 1, halved.
-    Intero n = (scalato(m, 5 - e, 2) + 1) / 2;
-    if (n == 10 * centomila) {
-        n = centomila;
+    Intero cifre = (scalato(m, n - 1 - e, 2) + 1) / 2;
+    if (cifre == 10 * basso) {
+        cifre = basso;
         ++e;
     }
-    risultato.cifre = n;
+    risultato.cifre = cifre;
     risultato.esponente = e;
-    const int k = 5 - e;
+    const int k = n - 1 - e;
     const Intero dieci = algebra::potenzadieci(static_cast<unsigned>(std::abs(k)));
-    risultato.esatto =
-        algebra::erazionale(m) && (k >= 0 ? m.p * dieci == n * m.d : m.p == n * dieci * m.d);
+    risultato.esatto = algebra::erazionale(m) &&
+                       (k >= 0 ? m.p * dieci == cifre * m.d : m.p == cifre * dieci * m.d);
     return risultato;
 }
 

@@ -97,8 +97,11 @@ std::string frazione(const std::string &numeratore, const Intero &d, bool somma)
 }
 
 // An exact value with spaces around + and − between terms, as in the rest
-// of the working: (3 − √97)/8.
-std::string reale(const Reale &x) {
+// of the working: (3 − √97)/8; a root of higher degree by its name.
+std::string reale(const Reale &x, const Alfa &alfa = {}) {
+    if (x.radice) {
+        return testoreale(x, true, alfa);
+    }
     if (algebra::erazionale(x)) {
         return frazione(intero(x.p), x.d, false);
     }
@@ -335,7 +338,8 @@ std::vector<std::string> svolgimento(const esatto::Soluzione &soluzione, int col
     return righe;
 }
 
-std::string insiemeindisequazioni(const std::vector<esatto::Intervallo> &insieme) {
+std::string insiemeindisequazioni(const std::vector<esatto::Intervallo> &insieme,
+                                  const Alfa &alfa) {
     if (insieme.empty()) {
         return "per nessun x reale";
     }
@@ -344,7 +348,7 @@ std::string insiemeindisequazioni(const std::vector<esatto::Intervallo> &insieme
     }
     if (insieme.size() == 2 && insieme[0].inizio.infinito && insieme[1].fine.infinito &&
         algebra::confronta(insieme[0].fine.valore, insieme[1].inizio.valore) == 0) {
-        return "per x \u2260 " + reale(insieme[0].fine.valore);
+        return "per x \u2260 " + reale(insieme[0].fine.valore, alfa);
     }
     std::string testo = "per ";
     for (std::size_t i = 0; i < insieme.size(); ++i) {
@@ -352,14 +356,14 @@ std::string insiemeindisequazioni(const std::vector<esatto::Intervallo> &insieme
         const esatto::Estremo &a = insieme[i].fine;
         testo += i > 0 ? " \u2228 " : "";
         if (da.infinito) {
-            testo += "x " + std::string(a.chiuso ? "\u2264 " : "< ") + reale(a.valore);
+            testo += "x " + std::string(a.chiuso ? "\u2264 " : "< ") + reale(a.valore, alfa);
         } else if (a.infinito) {
-            testo += "x " + std::string(da.chiuso ? "\u2265 " : "> ") + reale(da.valore);
+            testo += "x " + std::string(da.chiuso ? "\u2265 " : "> ") + reale(da.valore, alfa);
         } else if (algebra::confronta(da.valore, a.valore) == 0) {
-            testo += "x = " + reale(da.valore);
+            testo += "x = " + reale(da.valore, alfa);
         } else {
-            testo += reale(da.valore) + (da.chiuso ? " \u2264 x " : " < x ") +
-                     (a.chiuso ? "\u2264 " : "< ") + reale(a.valore);
+            testo += reale(da.valore, alfa) + (da.chiuso ? " \u2264 x " : " < x ") +
+                     (a.chiuso ? "\u2264 " : "< ") + reale(a.valore, alfa);
         }
     }
     return testo;

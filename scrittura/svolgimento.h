@@ -5,6 +5,7 @@
 #pragma once
 
 #include "esatto.h"
+#include "testiesatti.h"
 
 #include <string>
 #include <vector>
@@ -24,5 +25,6 @@ std::vector<std::string> svolgimento(const esatto::Soluzione &soluzione, int col
 
 // The set as inequalities, in UTF-8, after "per": "per x < −2 ∨ x > 2",
 // "per −1 ≤ x ≤ 5/2", "per x ≠ 5/4", "per ogni x reale", "per nessun x
-// reale".
-std::string insiemeindisequazioni(const std::vector<esatto::Intervallo> &insieme);
+// reale". The α are named as in `alfa`.
+std::string insiemeindisequazioni(const std::vector<esatto::Intervallo> &insieme,
+                                  const Alfa &alfa = {});

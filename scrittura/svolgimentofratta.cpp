@@ -28,7 +28,7 @@ std::string membro(const Polinomio &p) {
 
 // Every typed denominator ≠ 0, then the values that leaves out; when each
 // is x − c, the values alone.
-std::string condizioni(const fratta::Risoluzione &r) {
+std::string condizioni(const fratta::Risoluzione &r, const Alfa &alfa) {
     std::string testo = "C.E.: ";
     if (std::any_of(r.condizioni.begin(), r.condizioni.end(),
                     [](const Polinomio &c) { return algebra::grado(c) > 1 || c[1] != 1; })) {
@@ -41,7 +41,7 @@ std::string condizioni(const fratta::Risoluzione &r) {
         testo += ", cio\u00E8 ";
     }
     for (std::size_t i = 0; i < r.esclusi.size(); ++i) {
-        testo += (i > 0 ? ", x \u2260 " : "x \u2260 ") + testoreale(r.esclusi[i], true);
+        testo += (i > 0 ? ", x \u2260 " : "x \u2260 ") + testoreale(r.esclusi[i], true, alfa);
     }
     return testo + ".";
 }
@@ -50,7 +50,7 @@ std::string condizioni(const fratta::Risoluzione &r) {
 // the chart from `da` to `a`.
 void studio(const std::string &nome, const Polinomio &p, const std::string &verso,
             const algebra::Fattorizzazione &f, const polinomiale::Schema &schema, std::size_t da,
-            std::size_t a, std::vector<std::string> &testo) {
+            std::size_t a, const Alfa &alfa, std::vector<std::string> &testo) {
     std::string riga = nome + ": " + testopolinomio(p, true) + " " + verso + " 0";
     if (f.fattori.empty()) {
         const int segno = f.costante.sign();
@@ -68,7 +68,8 @@ void studio(const std::string &nome, const Polinomio &p, const std::string &vers
         testo.push_back(costantenegativa(f, true) + ".");
     }
     for (std::size_t i = da; i < a; ++i) {
-        testo.push_back(dovepositivo(schema.righe[i], true));
+        const std::vector<std::string> righe = studiofattore(schema.righe[i], alfa);
+        testo.insert(testo.end(), righe.begin(), righe.end());
     }
 }
 
@@ -77,10 +78,18 @@ void studio(const std::string &nome, const Polinomio &p, const std::string &vers
 std::vector<std::string> svolgimentofratta(const linguaggio::Disequazione &disequazione,
                                            const fratta::Risoluzione &r, int colonne,
                                            bool unicode) {
+    Alfa alfa;
+    aggiungialfa(alfa, r.schema.radici);
+    return svolgimentofratta(disequazione, r, colonne, unicode, alfa);
+}
+
+std::vector<std::string> svolgimentofratta(const linguaggio::Disequazione &disequazione,
+                                           const fratta::Risoluzione &r, int colonne, bool unicode,
+                                           const Alfa &alfa) {
     const Simboli &z = simboli(true);
     const bool stretta = r.verso == algebra::MAGGIORE || r.verso == algebra::MINORE;
     std::vector<std::string> testo{"Svolgimento", scrittura::testodisequazione(disequazione, true),
-                                   condizioni(r)};
+                                   condizioni(r, alfa)};
     testo.emplace_back("Si porta tutto al primo membro, allo stesso denominatore:");
     const bool fratto = algebra::grado(r.denominatore) > 0;
     const std::string relazione = algebra::testoverso(r.verso, true);
@@ -89,19 +98,19 @@ std::vector<std::string> svolgimentofratta(const linguaggio::Disequazione &diseq
                     " " + relazione + " 0");
     const std::size_t n = r.fattorinumeratore.fattori.size();
     studio("Numeratore", r.numeratore, stretta ? ">" : "\u2265", r.fattorinumeratore, r.schema, 0,
-           n, testo);
+           n, alfa, testo);
     if (fratto) {
         studio("Denominatore", r.denominatore, ">", r.fattoridenominatore, r.schema, n,
-               r.schema.righe.size(), testo);
+               r.schema.righe.size(), alfa, testo);
     }
     testo.emplace_back();
     if (std::find(r.escluso.begin(), r.escluso.end(), true) != r.escluso.end()) {
         testo.push_back(z.escluso + " = valore escluso dalle C.E.: la frazione non esiste.");
     }
     std::vector<std::string> righe = scrittura::impagina(testo, colonne, unicode);
-    const std::vector<std::string> figura = disegno(r, colonne, unicode);
+    const std::vector<std::string> figura = disegno(r, colonne, unicode, alfa);
     righe.insert(righe.end(), figura.begin(), figura.end());
     righe.emplace_back();
-    righe.push_back(testoinsieme(r.insieme, unicode));
+    righe.push_back(testoinsieme(r.insieme, unicode, alfa));
     return righe;
 }

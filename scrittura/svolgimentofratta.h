@@ -6,13 +6,17 @@
 
 #include "fratta.h"
 #include "linguaggio.h"
+#include "testiesatti.h"
 
 #include <string>
 #include <vector>
 
-// Line by line (an empty string for a blank line), for a Risoluzione whose
-// esito is risolta; the text wrapped and the chart drawn in `colonne`
-// columns. UTF-8 with `unicode`, else plain ASCII.
+// Line by line (an empty string for a blank line); the text wrapped and the
+// chart drawn in `colonne` columns. UTF-8 with `unicode`, else plain ASCII.
+// The α are named as in `alfa`, by default as among the chart's roots.
 std::vector<std::string> svolgimentofratta(const linguaggio::Disequazione &disequazione,
                                            const fratta::Risoluzione &risoluzione, int colonne,
                                            bool unicode);
+std::vector<std::string> svolgimentofratta(const linguaggio::Disequazione &disequazione,
+                                           const fratta::Risoluzione &risoluzione, int colonne,
+                                           bool unicode, const Alfa &alfa);

@@ -36,14 +36,30 @@ std::string elenco(std::size_t quanti) {
 
 } // namespace
 
+namespace {
+
+const polinomiale::Schema &schemadi(const sistema::Parte &parte) {
+    return std::visit([](const auto &r) -> const polinomiale::Schema & { return r.schema; }, parte);
+}
+
+} // namespace
+
 std::vector<std::string> svolgimentodi(const linguaggio::Disequazione &disequazione,
                                        const sistema::Parte &parte, int colonne, bool unicode) {
+    Alfa alfa;
+    aggiungialfa(alfa, schemadi(parte).radici);
+    return svolgimentodi(disequazione, parte, colonne, unicode, alfa);
+}
+
+std::vector<std::string> svolgimentodi(const linguaggio::Disequazione &disequazione,
+                                       const sistema::Parte &parte, int colonne, bool unicode,
+                                       const Alfa &alfa) {
     return std::visit(
         [&](const auto &r) {
             if constexpr (std::is_same_v<std::decay_t<decltype(r)>, fratta::Risoluzione>) {
-                return svolgimentofratta(disequazione, r, colonne, unicode);
+                return svolgimentofratta(disequazione, r, colonne, unicode, alfa);
             } else {
-                return svolgimentotipato(disequazione, r, colonne, unicode);
+                return svolgimentotipato(disequazione, r, colonne, unicode, alfa);
             }
         },
         parte);
@@ -66,29 +82,35 @@ std::vector<std::string> svolgimentosistema(const linguaggio::Sistema &sistema,
                         "a tutte le soluzioni.");
     }
     std::vector<std::string> righe = scrittura::impagina(testo, colonne, unicode);
+    // One numbering of the α for the whole system.
+    Alfa alfa;
+    for (const sistema::Parte &parte : parti) {
+        aggiungialfa(alfa, schemadi(parte).radici);
+    }
     for (std::size_t i = 0; i < parti.size(); ++i) {
         righe.emplace_back();
         righe.push_back(titolo(i + 1));
         const std::vector<std::string> lavoro =
-            svolgimentodi(sistema.parti[i], parti[i], colonne, unicode);
+            svolgimentodi(sistema.parti[i], parti[i], colonne, unicode, alfa);
         // Without its heading and its S = …: the set is named S₁, S₂….
         righe.insert(righe.end(), lavoro.begin() + 1, lavoro.end() - 1);
         righe.push_back(nomeinsieme(i + 1, unicode) +
-                        testoinsieme(sistema::insiemedi(parti[i]), unicode).substr(1));
+                        testoinsieme(sistema::insiemedi(parti[i]), unicode, alfa).substr(1));
     }
     righe.emplace_back();
     const std::vector<std::string> comuni =
         scrittura::impagina({"Le x comuni a " + elenco(parti.size()) + ":"}, colonne, unicode);
     righe.insert(righe.end(), comuni.begin(), comuni.end());
-    const std::vector<std::string> figura = disegno(risoluzione, colonne, unicode);
+    const std::vector<std::string> figura = disegno(risoluzione, colonne, unicode, alfa);
     righe.insert(righe.end(), figura.begin(), figura.end());
     righe.emplace_back();
     const std::string quale =
         sistema.doppia ? "la doppia disequazione è vera " : "il sistema è vero ";
     const std::vector<std::string> quindi = scrittura::impagina(
-        {"Quindi " + quale + insiemeindisequazioni(risoluzione.insieme) + "."}, colonne, unicode);
+        {"Quindi " + quale + insiemeindisequazioni(risoluzione.insieme, alfa) + "."}, colonne,
+        unicode);
     righe.insert(righe.end(), quindi.begin(), quindi.end());
     righe.emplace_back();
-    righe.push_back(testoinsieme(risoluzione.insieme, unicode));
+    righe.push_back(testoinsieme(risoluzione.insieme, unicode, alfa));
     return righe;
 }

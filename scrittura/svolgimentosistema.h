@@ -5,14 +5,19 @@
 
 #include "linguaggio.h"
 #include "sistema.h"
+#include "testiesatti.h"
 
 #include <string>
 #include <vector>
 
-// The working of one inequality, solved as a polynomial or as a fraction
-// (esito risolta): its heading first and its set last.
+// The working of one inequality, solved as a polynomial or as a fraction:
+// its heading first and its set last. The α are named as among the chart's
+// roots, or as in `alfa`.
 std::vector<std::string> svolgimentodi(const linguaggio::Disequazione &disequazione,
                                        const sistema::Parte &parte, int colonne, bool unicode);
+std::vector<std::string> svolgimentodi(const linguaggio::Disequazione &disequazione,
+                                       const sistema::Parte &parte, int colonne, bool unicode,
+                                       const Alfa &alfa);
 
 // Line by line (an empty string for a blank line), for a system of two or
 // more inequalities each solved (esito risolta), in the order of

@@ -20,7 +20,7 @@ std::string relazione(algebra::Verso verso, bool unicode) {
 }
 
 void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unicode,
-                       std::vector<std::string> &righe) {
+                       const Alfa &alfa, std::vector<std::string> &righe) {
     const algebra::Fattorizzazione &f = r.fattorizzazione;
     std::vector<std::string> testo{"Si scompone in fattori:", testopolinomio(r.intero, unicode) +
                                                                   " = " +
@@ -29,16 +29,17 @@ void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unic
         testo.push_back(costantenegativa(f, unicode) + " del prodotto.");
     }
     testo.emplace_back("Si studia il segno di ogni fattore:");
-    std::transform(
-        r.schema.righe.begin(), r.schema.righe.end(), std::back_inserter(testo),
-        [unicode](const polinomiale::RigaSchema &riga) { return dovepositivo(riga, unicode); });
+    for (const polinomiale::RigaSchema &riga : r.schema.righe) {
+        const std::vector<std::string> studio = studiofattore(riga, alfa);
+        testo.insert(testo.end(), studio.begin(), studio.end());
+    }
     testo.emplace_back();
     const std::vector<std::string> scritto = scrittura::impagina(testo, colonne, unicode);
     righe.insert(righe.end(), scritto.begin(), scritto.end());
-    const std::vector<std::string> figura = disegno(r.schema, colonne, unicode);
+    const std::vector<std::string> figura = disegno(r.schema, colonne, unicode, alfa);
     righe.insert(righe.end(), figura.begin(), figura.end());
     righe.emplace_back();
-    righe.push_back(testoinsieme(r.insieme, unicode));
+    righe.push_back(testoinsieme(r.insieme, unicode, alfa));
 }
 
 } // namespace
@@ -46,6 +47,14 @@ void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unic
 std::vector<std::string> svolgimentotipato(const linguaggio::Disequazione &disequazione,
                                            const polinomiale::Risoluzione &r, int colonne,
                                            bool unicode) {
+    Alfa alfa;
+    aggiungialfa(alfa, r.schema.radici);
+    return svolgimentotipato(disequazione, r, colonne, unicode, alfa);
+}
+
+std::vector<std::string> svolgimentotipato(const linguaggio::Disequazione &disequazione,
+                                           const polinomiale::Risoluzione &r, int colonne,
+                                           bool unicode, const Alfa &alfa) {
     std::vector<std::string> testo{"Svolgimento",
                                    scrittura::testodisequazione(disequazione, unicode)};
     const std::string verso = " " + relazione(r.verso, unicode) + " 0";
@@ -62,7 +71,7 @@ std::vector<std::string> svolgimentotipato(const linguaggio::Disequazione &diseq
         const std::vector<std::string> lavoro = svolgimento(r.quadratica, colonne, unicode);
         righe.insert(righe.end(), lavoro.begin() + 1, lavoro.end());
     } else {
-        prodottodifattori(r, colonne, unicode, righe);
+        prodottodifattori(r, colonne, unicode, alfa, righe);
     }
     return righe;
 }

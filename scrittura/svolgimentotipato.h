@@ -6,12 +6,17 @@
 
 #include "linguaggio.h"
 #include "polinomiale.h"
+#include "testiesatti.h"
 
 #include <string>
 #include <vector>
 
-// Line by line (an empty string for a blank line), for a Risoluzione whose
-// esito is risolta; the chart in `colonne` columns.
+// Line by line (an empty string for a blank line); the chart in `colonne`
+// columns. The α are named as in `alfa`, by default as among the chart's
+// roots.
 std::vector<std::string> svolgimentotipato(const linguaggio::Disequazione &disequazione,
                                            const polinomiale::Risoluzione &risoluzione, int colonne,
                                            bool unicode);
+std::vector<std::string> svolgimentotipato(const linguaggio::Disequazione &disequazione,
+                                           const polinomiale::Risoluzione &risoluzione, int colonne,
+                                           bool unicode, const Alfa &alfa);

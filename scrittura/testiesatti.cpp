@@ -1,19 +1,233 @@
 #include "testiesatti.h"
 
+#include "inascii.h"
+#include "radice.h"
+#include "seicifre.h"
 #include "simboli.h"
+#include "testopolinomio.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <variant>
 
 namespace {
 
-std::string testointero(const algebra::Intero &x, bool unicode) {
-    if (x < 0 && unicode) {
-        return simboli(true).meno + algebra::Intero(-x).str();
+using algebra::Intero;
+using algebra::Reale;
+
+const std::string MENO = "\u2212";
+const std::string RADICE = "\u221A";
+
+std::string testointero(const Intero &x) {
+    return x < 0 ? MENO + Intero(-x).str() : x.str();
+}
+
+// Subscript digits: α₁, S₂.
+std::string pedice(std::size_t numero) {
+    std::string testo;
+    for (const char cifra : std::to_string(numero)) {
+        // U+2080 + the digit: E2 82 80…89.
+        testo += "\xE2\x82";
+        testo += static_cast<char>(0x80 + (cifra - '0'));
     }
-    return x.str();
+    return testo;
+}
+
+// The sign of a root of index n: √, ∛, ∜, or the index as a superscript
+// before √ (⁵√).
+std::string radicedi(unsigned indice) {
+    if (indice == 2) {
+        return RADICE;
+    }
+    if (indice == 3) {
+        return "\u221B";
+    }
+    if (indice == 4) {
+        return "\u221C";
+    }
+    static const char *const apici[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string testo;
+    for (const char cifra : std::to_string(indice)) {
+        testo += apici[cifra - '0'];
+    }
+    return testo + RADICE;
+}
+
+// (p + q√r)/d in UTF-8: 5/2, (−1−√5)/2, −√2, 3√2/2.
+std::string surd(const Reale &x) {
+    if (algebra::erazionale(x)) {
+        std::string testo = testointero(x.p);
+        if (x.d != 1) {
+            testo += "/" + x.d.str();
+        }
+        return testo;
+    }
+    std::string numeratore;
+    if (x.p != 0) {
+        numeratore = testointero(x.p) + (x.q < 0 ? MENO : "+");
+    } else if (x.q < 0) {
+        numeratore = MENO;
+    }
+    const Intero q = abs(x.q);
+    if (q != 1) {
+        numeratore += q.str();
+    }
+    numeratore += RADICE + x.r.str();
+    if (x.d == 1) {
+        return numeratore;
+    }
+    if (x.p != 0) {
+        numeratore = "(" + numeratore + ")";
+    }
+    return numeratore + "/" + x.d.str();
+}
+
+// c ⁿ√k: ∛2, −2∛3, ∛4/2.
+std::string radicale(const algebra::Radicale &r) {
+    const Intero n = numerator(r.coefficiente);
+    std::string testo = n < 0 ? MENO : "";
+    if (abs(n) != 1) {
+        testo += Intero(abs(n)).str();
+    }
+    testo += radicedi(r.indice) + r.radicando.str();
+    if (denominator(r.coefficiente) != 1) {
+        testo += "/" + denominator(r.coefficiente).str();
+    }
+    return testo;
+}
+
+// a√m ± b√n over their common denominator: √3+√2, (√6+√2)/2, 1+√2.
+std::string denestato(const Reale &primo, const Reale &secondo, int segno) {
+    const Intero d = boost::multiprecision::lcm(primo.d, secondo.d);
+    const auto termine = [&d, segno](const Reale &x) {
+        // x d as p + q√r with denominator 1.
+        const Intero per = d / x.d;
+        return algebra::erazionale(x) ? Reale{segno * x.p * per, 0, 0, 1}
+                                      : Reale{0, segno * x.q * per, x.r, 1};
+    };
+    const std::string a = surd(termine(primo));
+    std::string b = surd(termine(secondo));
+    if (b.compare(0, MENO.size(), MENO) != 0) {
+        b = "+" + b;
+    }
+    return d == 1 ? a + b : "(" + a + b + ")/" + d.str();
+}
+
+// ±ⁿ√t: √((−1+√5)/2), −∛((1+√5)/2), √3+√2.
+std::string annidato(const algebra::Annidato &a) {
+    if (a.denestato) {
+        return denestato(a.primo, a.secondo, a.segno);
+    }
+    return (a.segno < 0 ? MENO : "") + radicedi(a.indice) + "(" + surd(a.sotto) + ")";
+}
+
+std::string alfa(const Reale &x, const Alfa &numerazione) {
+    const auto &r = numerazione.radici;
+    const auto dove = std::find_if(r.begin(), r.end(),
+                                   [&x](const Reale &y) { return algebra::confronta(x, y) == 0; });
+    if (dove == r.end() || r.size() == 1) {
+        return "\u03B1";
+    }
+    return "\u03B1" + pedice(static_cast<std::size_t>(dove - r.begin()) + 1);
+}
+
+std::string utf8(const Reale &x, const Alfa &numerazione) {
+    if (!x.radice) {
+        return surd(x);
+    }
+    const algebra::Nome &nome = x.radice->nome;
+    if (const auto *r = std::get_if<algebra::Radicale>(&nome)) {
+        return radicale(*r);
+    }
+    if (const auto *a = std::get_if<algebra::Annidato>(&nome)) {
+        return annidato(*a);
+    }
+    return alfa(x, numerazione);
+}
+
+bool ealfa(const Reale &x) {
+    return x.radice && std::holds_alternative<algebra::Alfa>(x.radice->nome);
+}
+
+// At least seven significant digits, and as many more as it takes for no
+// two α of the answer to look the same.
+int cifre(const Alfa &numerazione) {
+    for (int n = 7;; ++n) {
+        std::vector<std::string> testi;
+        for (const Reale &x : numerazione.radici) {
+            testi.push_back(scrittura::testoseicifre(scrittura::seicifre(x, n)));
+        }
+        if (std::adjacent_find(testi.begin(), testi.end()) == testi.end()) {
+            return n;
+        }
+    }
+}
+
+// k / 10^decimali in fixed point: −1.879386.
+std::string virgolafissa(const Intero &k, int decimali) {
+    std::string cifre = Intero(abs(k)).str();
+    if (decimali > 0) {
+        const auto d = static_cast<std::size_t>(decimali);
+        if (cifre.size() <= d) {
+            cifre.insert(0, d + 1 - cifre.size(), '0');
+        }
+        cifre.insert(cifre.size() - d, 1, '.');
+    } else {
+        cifre += std::string(static_cast<std::size_t>(-decimali), '0');
+    }
+    return (k < 0 ? MENO : "") + cifre;
+}
+
+// ", α₁ ≈ …, α₂ ≈ … radici di P": the α of the set, those of one polynomial
+// together.
+std::string valorialfa(const std::vector<Reale> &quali, const Alfa &numerazione) {
+    std::string testo;
+    for (std::size_t i = 0; i < quali.size();) {
+        std::size_t fine = i + 1;
+        while (fine < quali.size() && quali[fine].radice->polinomio == quali[i].radice->polinomio) {
+            ++fine;
+        }
+        for (std::size_t j = i; j < fine; ++j) {
+            testo += ", " + alfa(quali[j], numerazione) + " \u2248 " +
+                     decimalialfa(quali[j], numerazione);
+        }
+        testo += (fine - i == 1 ? " radice di " : " radici di ") +
+                 testopolinomio(algebra::razionaledi(quali[i].radice->polinomio), true);
+        i = fine;
+    }
+    return testo;
 }
 
 } // namespace
+
+void aggiungialfa(Alfa &numerazione, const std::vector<Reale> &numeri) {
+    auto &r = numerazione.radici;
+    for (const Reale &x : numeri) {
+        if (!ealfa(x)) {
+            continue;
+        }
+        const auto dopo = std::find_if(
+            r.begin(), r.end(), [&x](const Reale &y) { return algebra::confronta(x, y) <= 0; });
+        if (dopo == r.end() || algebra::confronta(x, *dopo) != 0) {
+            r.insert(dopo, x);
+        }
+    }
+}
+
+Alfa alfadi(const std::vector<esatto::Intervallo> &insieme) {
+    std::vector<Reale> estremi;
+    for (const esatto::Intervallo &tratto : insieme) {
+        for (const esatto::Estremo *e : {&tratto.inizio, &tratto.fine}) {
+            if (!e->infinito) {
+                estremi.push_back(e->valore);
+            }
+        }
+    }
+    Alfa numerazione;
+    aggiungialfa(numerazione, estremi);
+    return numerazione;
+}
 
 std::string testodecimale(const algebra::Decimale &x, bool unicode) {
     std::string cifre = algebra::Intero(abs(x.cifre)).str();
@@ -29,74 +243,56 @@ std::string testodecimale(const algebra::Decimale &x, bool unicode) {
     return cifre;
 }
 
-std::string testoreale(const algebra::Reale &x, bool unicode) {
-    if (algebra::erazionale(x)) {
-        std::string testo = testointero(x.p, unicode);
-        if (x.d != 1) {
-            testo += "/" + x.d.str();
-        }
-        return testo;
-    }
-    const std::string meno = simboli(unicode).meno;
-    const std::string radice = unicode ? "\xE2\x88\x9A" + x.r.str() : "sqrt(" + x.r.str() + ")";
-    std::string numeratore;
-    if (x.p != 0) {
-        numeratore = testointero(x.p, unicode) + (x.q < 0 ? meno : "+");
-    } else if (x.q < 0) {
-        numeratore = meno;
-    }
-    const algebra::Intero q = abs(x.q);
-    if (q != 1) {
-        numeratore += q.str() + (unicode ? "" : "*");
-    }
-    numeratore += radice;
-    if (x.d == 1) {
-        return numeratore;
-    }
-    if (x.p != 0) {
-        numeratore = "(" + numeratore + ")";
-    }
-    return numeratore + "/" + x.d.str();
+std::string testoreale(const Reale &x, bool unicode, const Alfa &numerazione) {
+    const std::string testo = utf8(x, numerazione);
+    return unicode ? testo : scrittura::inascii(testo);
+}
+
+std::string decimalialfa(const Reale &x, const Alfa &numerazione) {
+    return scrittura::testoseicifre(scrittura::seicifre(x, cifre(numerazione)));
+}
+
+std::string intervalloalfa(const Reale &x, const Alfa &numerazione) {
+    const int n = cifre(numerazione);
+    const int decimali = n - 1 - scrittura::seicifre(x, n).esponente;
+    const Intero basso = scrittura::pavimentodieci(x, decimali);
+    return virgolafissa(basso, decimali) + " e " + virgolafissa(basso + 1, decimali);
 }
 
 std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode) {
+    return testoinsieme(insieme, unicode, alfadi(insieme));
+}
+
+std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode,
+                         const Alfa &numerazione) {
     std::string testo = "S = ";
     if (insieme.empty()) {
         return testo + (unicode ? "\xE2\x88\x85" : "{}");
     }
-    const std::string meno = simboli(unicode).meno;
-    const std::string infinito = unicode ? "\xE2\x88\x9E" : "oo";
     for (std::size_t i = 0; i < insieme.size(); ++i) {
         const esatto::Intervallo &tratto = insieme[i];
         if (i > 0) {
-            testo += unicode ? " \xE2\x88\xAA " : " U ";
+            testo += " \u222A ";
         }
         if (!tratto.inizio.infinito && !tratto.fine.infinito && tratto.inizio.chiuso &&
             tratto.fine.chiuso &&
             algebra::confronta(tratto.inizio.valore, tratto.fine.valore) == 0) {
-            testo += "{" + testoreale(tratto.inizio.valore, unicode) + "}";
+            testo += "{" + utf8(tratto.inizio.valore, numerazione) + "}";
             continue;
         }
         testo += tratto.inizio.chiuso ? "[" : "(";
-        testo +=
-            tratto.inizio.infinito ? meno + infinito : testoreale(tratto.inizio.valore, unicode);
+        testo += tratto.inizio.infinito ? MENO + "\u221E" : utf8(tratto.inizio.valore, numerazione);
         testo += " ; ";
-        testo += tratto.fine.infinito ? "+" + infinito : testoreale(tratto.fine.valore, unicode);
+        testo += tratto.fine.infinito ? "+\u221E" : utf8(tratto.fine.valore, numerazione);
         testo += tratto.fine.chiuso ? "]" : ")";
     }
-    return testo;
+    const Alfa nelset = alfadi(insieme);
+    if (!nelset.radici.empty()) {
+        testo += valorialfa(nelset.radici, numerazione);
+    }
+    return unicode ? testo : scrittura::inascii(testo);
 }
 
 std::string nomeinsieme(std::size_t numero, bool unicode) {
-    const std::string cifre = std::to_string(numero);
-    if (!unicode) {
-        return "S" + cifre;
-    }
-    std::string nome = "S";
-    for (const char cifra : cifre) {
-        // U+2080 + the digit: E2 82 80…89.
-        nome += "\xE2\x82";
-        nome += static_cast<char>(0x80 + (cifra - '0'));
-    }
-    return nome;
+    return "S" + (unicode ? pedice(numero) : std::to_string(numero));
 }

@@ -1,7 +1,7 @@
 // Texts of the exact values, in the program's notation. With `unicode` the
-// signs are −, √, ∞, ∪, ∅ (UTF-8); otherwise plain ASCII that a computer
-// algebra system reads as written: -2, 5/2, (-1-sqrt(5))/2, sqrt(2),
-// -sqrt(2), 3*sqrt(2)/2.
+// signs are −, √, ∛, ∞, ∪, ∅, α (UTF-8); otherwise plain ASCII that a
+// computer algebra system reads as written: -2, 5/2, (-1-sqrt(5))/2,
+// sqrt(2), -sqrt(2), 3*sqrt(2)/2, 2^(1/3), sqrt((-1+sqrt(5))/2), alfa.
 #pragma once
 
 #include "decimale.h"
@@ -12,13 +12,39 @@
 #include <string>
 #include <vector>
 
+// The roots an answer names α₁, α₂… (α when there is one): the roots of
+// higher degree with no other name, distinct, in increasing order.
+struct Alfa {
+    std::vector<algebra::Reale> radici;
+};
+
+// The α among these numbers added to `alfa`, which stays distinct and
+// increasing.
+void aggiungialfa(Alfa &alfa, const std::vector<algebra::Reale> &numeri);
+
+// The α among the ends of a set.
+Alfa alfadi(const std::vector<esatto::Intervallo> &insieme);
+
 std::string testodecimale(const algebra::Decimale &x, bool unicode);
-std::string testoreale(const algebra::Reale &x, bool unicode);
+
+// An α is named by its place in `alfa` (α alone when it is not there).
+std::string testoreale(const algebra::Reale &x, bool unicode, const Alfa &alfa = {});
+
+// x to the digits that tell every α of `alfa` apart, at least seven
+// significant ones, correctly rounded: 1.324718.
+std::string decimalialfa(const algebra::Reale &x, const Alfa &alfa);
+
+// The interval of those digits that holds x: "1.324717 e 1.324718".
+std::string intervalloalfa(const algebra::Reale &x, const Alfa &alfa);
 
 // "S = ..." with ( ) [ ] and " ; " between the ends, -oo / +oo, " U "
 // (∪) between stretches, {x} for a single point, ∅ ({} in ASCII) for the
-// empty set, (-oo ; +oo) for every real number.
+// empty set, (-oo ; +oo) for every real number; after it, each α among the
+// ends with its value and its polynomial: ", α ≈ 1.324718 radice di
+// x³ − x − 1". The α are numbered as in `alfa`, by default by the set's own.
 std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode);
+std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode,
+                         const Alfa &alfa);
 
 // The name of the set of a system's inequality number `numero` (from 1):
 // S₁, S₂… (S1, S2… in ASCII).

@@ -12,23 +12,13 @@ namespace {
 
 using algebra::Polinomio;
 using algebra::Reale;
-using polinomiale::Esito;
 
-// p factored; false (and r told why) when it does not break into factors
-// of degree ≤ 2. The zero polynomial and the constants have no factors.
-bool scomponi(const Polinomio &p, algebra::Fattorizzazione &f, Risoluzione &r) {
+// p factored; the zero polynomial and the constants have no factors.
+algebra::Fattorizzazione scomponi(const Polinomio &p) {
     if (algebra::grado(p) <= 0) {
-        f.costante = p.size() == 0 ? algebra::Razionale(0) : p[0];
-        return true;
+        return {p.size() == 0 ? algebra::Razionale(0) : p[0], {}};
     }
-    polinomiale::Scomposta s = polinomiale::scomponi(p);
-    if (s.esito != Esito::risolta) {
-        r.esito = s.esito;
-        r.nonscomposto = s.nonscomposto;
-        return false;
-    }
-    f = std::move(s.fattorizzazione);
-    return true;
+    return polinomiale::scomponi(p);
 }
 
 bool tra(const std::vector<Reale> &valori, const Reale &x) {
@@ -49,10 +39,7 @@ Risoluzione risolvifratta(const Polinomio &numeratore, const Polinomio &denomina
         }
     }
     for (const Polinomio &c : r.condizioni) {
-        algebra::Fattorizzazione f;
-        if (!scomponi(c, f, r)) {
-            return r;
-        }
+        const algebra::Fattorizzazione f = scomponi(c);
         const polinomiale::Schema suo = polinomiale::schemadelprodotto(f.fattori, f.costante);
         for (const Reale &x : suo.radici) {
             if (!tra(r.esclusi, x)) {
@@ -65,10 +52,8 @@ Risoluzione risolvifratta(const Polinomio &numeratore, const Polinomio &denomina
 
     r.numeratore = algebra::multiplointero(numeratore);
     r.denominatore = algebra::multiplointero(denominatore);
-    if (!scomponi(r.numeratore, r.fattorinumeratore, r) ||
-        !scomponi(r.denominatore, r.fattoridenominatore, r)) {
-        return r;
-    }
+    r.fattorinumeratore = scomponi(r.numeratore);
+    r.fattoridenominatore = scomponi(r.denominatore);
     std::vector<algebra::Fattore> fattori = r.fattorinumeratore.fattori;
     fattori.insert(fattori.end(), r.fattoridenominatore.fattori.begin(),
                    r.fattoridenominatore.fattori.end());

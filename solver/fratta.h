@@ -16,8 +16,6 @@
 namespace fratta {
 
 struct Risoluzione {
-    polinomiale::Esito esito = polinomiale::Esito::risolta;
-    algebra::Fattore nonscomposto; // Esito::nonscomposto: the factor that does not break
     algebra::Verso verso = algebra::MAGGIORE;
     // The typed divisors as positive multiples with integer coefficients,
     // each once, in the order typed.

@@ -34,24 +34,45 @@ esatto::Soluzione studia(const Polinomio &p, algebra::Verso verso) {
 
 // The sign of a factor at each of the 2n + 1 places of the chart, from its
 // own roots (among the chart's) and its sign between them.
-std::vector<Segno> segnisulloschema(const esatto::Soluzione &studio,
-                                    const std::vector<Reale> &radici) {
+std::vector<Segno> segnisulloschema(const RigaSchema &riga, const std::vector<Reale> &radici) {
     std::vector<Segno> segni;
     std::size_t proprie = 0; // the factor's roots left of the place
     for (std::size_t j = 0; j <= radici.size(); ++j) {
-        segni.push_back(studio.segni[proprie]);
+        segni.push_back(riga.segnipropri[proprie]);
         if (j == radici.size()) {
             break;
         }
-        if (proprie < studio.radici.size() &&
-            algebra::confronta(studio.radici[proprie], radici[j]) == 0) {
+        if (proprie < riga.radici.size() &&
+            algebra::confronta(riga.radici[proprie], radici[j]) == 0) {
             segni.push_back(esatto::NULLO);
             ++proprie;
         } else {
-            segni.push_back(studio.segni[proprie]);
+            segni.push_back(riga.segnipropri[proprie]);
         }
     }
     return segni;
+}
+
+// A factor's row before the chart's columns are known: its roots and its
+// signs between them. Of degree 3 or more it is square-free with a positive
+// leading coefficient: its roots are simple, and its sign is positive after
+// the last one and changes at each.
+RigaSchema riga(const algebra::Fattore &fattore) {
+    RigaSchema r;
+    r.fattore = fattore;
+    if (algebra::grado(fattore.polinomio) <= 2) {
+        r.studio = studia(fattore.polinomio, algebra::MAGGIORE);
+        r.radici = r.studio.radici;
+        r.segnipropri = r.studio.segni;
+        return r;
+    }
+    r.ricerca = algebra::radicireali(fattore.polinomio);
+    r.radici = r.ricerca.radici;
+    for (std::size_t k = 0; k <= r.radici.size(); ++k) {
+        r.segnipropri.push_back((r.radici.size() - k) % 2 == 0 ? esatto::POSITIVO
+                                                               : esatto::NEGATIVO);
+    }
+    return r;
 }
 
 Segno potenza(Segno s, unsigned esponente) {
@@ -74,11 +95,11 @@ Schema schemadelprodotto(const std::vector<algebra::Fattore> &fattori,
                          const algebra::Razionale &costante, const std::vector<Reale> &altri) {
     Schema s;
     for (const algebra::Fattore &fattore : fattori) {
-        RigaSchema riga{fattore, studia(fattore.polinomio, algebra::MAGGIORE), {}};
-        for (const Reale &x : riga.studio.radici) {
+        RigaSchema r = riga(fattore);
+        for (const Reale &x : r.radici) {
             aggiungiradice(s.radici, x);
         }
-        s.righe.push_back(std::move(riga));
+        s.righe.push_back(std::move(r));
     }
     for (const Reale &x : altri) {
         aggiungiradice(s.radici, x);
@@ -86,7 +107,7 @@ Schema schemadelprodotto(const std::vector<algebra::Fattore> &fattori,
     const std::size_t posti = 2 * s.radici.size() + 1;
     s.prodotto.assign(posti, static_cast<Segno>(costante.sign()));
     for (RigaSchema &riga : s.righe) {
-        riga.segni = segnisulloschema(riga.studio, s.radici);
+        riga.segni = segnisulloschema(riga, s.radici);
         for (std::size_t i = 0; i < posti; ++i) {
             riga.segni[i] = potenza(riga.segni[i], riga.fattore.esponente);
             s.prodotto[i] = static_cast<Segno>(s.prodotto[i] * riga.segni[i]);
@@ -95,34 +116,12 @@ Schema schemadelprodotto(const std::vector<algebra::Fattore> &fattori,
     return s;
 }
 
-Scomposta scomponi(const Polinomio &intero) {
-    Scomposta s;
-    algebra::Scomposizione scomposizione = algebra::fattorizza(intero);
-    switch (scomposizione.esito) {
-    case algebra::Esitofattorizzazione::fatto:
-        break;
-    case algebra::Esitofattorizzazione::gradoeccessivo:
-        s.esito = Esito::gradoeccessivo;
-        return s;
-    case algebra::Esitofattorizzazione::coefficientieccessivi:
-        s.esito = Esito::coefficientieccessivi;
-        return s;
-    case algebra::Esitofattorizzazione::ricercaeccessiva:
-        s.esito = Esito::ricercaeccessiva;
-        return s;
-    }
-    s.fattorizzazione = std::move(scomposizione.fattorizzazione);
-    const auto rotto =
-        std::find_if(s.fattorizzazione.fattori.begin(), s.fattorizzazione.fattori.end(),
-                     [](const algebra::Fattore &f) { return algebra::nonscomposto(f); });
-    if (rotto != s.fattorizzazione.fattori.end()) {
-        s.esito = Esito::nonscomposto;
-        s.nonscomposto = *rotto;
-    }
-    return s;
+algebra::Fattorizzazione scomponi(const Polinomio &p, const std::vector<algebra::Fattore> &tipati) {
+    return tipati.empty() ? algebra::fattorizza(p) : algebra::fattorizzaprodotto(p, tipati);
 }
 
-Risoluzione risolvipolinomio(const Polinomio &polinomio, algebra::Verso verso) {
+Risoluzione risolvipolinomio(const Polinomio &polinomio, algebra::Verso verso,
+                             const std::vector<algebra::Fattore> &tipati) {
     Risoluzione r;
     r.polinomio = polinomio;
     r.verso = verso;
@@ -136,13 +135,7 @@ Risoluzione risolvipolinomio(const Polinomio &polinomio, algebra::Verso verso) {
         r.insieme = r.quadratica.insieme;
         return r;
     }
-    Scomposta scomposta = scomponi(r.intero);
-    r.esito = scomposta.esito;
-    r.nonscomposto = scomposta.nonscomposto;
-    if (r.esito != Esito::risolta) {
-        return r;
-    }
-    r.fattorizzazione = std::move(scomposta.fattorizzazione);
+    r.fattorizzazione = scomponi(r.intero, tipati);
     r.schema = schemadelprodotto(r.fattorizzazione.fattori, r.fattorizzazione.costante);
     std::vector<Segno> tratti;
     for (std::size_t i = 0; i < r.schema.prodotto.size(); i += 2) {

@@ -3,13 +3,15 @@
 // on the board, nothing written. scrittura/ writes the working from them.
 //
 // Degree 0, 1 and 2 are the quadratic of esatto.h with integer coefficients;
-// above 2 the polynomial is factored over the rationals and the sign chart
-// built factor by factor.
+// above 2 the polynomial is factored over the rationals as far as that is
+// cheap, the real roots of each factor isolated exactly and named, and the
+// sign chart built factor by factor: every polynomial is solved.
 #pragma once
 
 #include "esatto.h"
 #include "fattorizzazione.h"
 #include "polinomio.h"
+#include "radici.h"
 #include "reale.h"
 #include "verso.h"
 
@@ -20,9 +22,15 @@ namespace polinomiale {
 // One row of the sign chart: a factor raised to its exponent.
 struct RigaSchema {
     algebra::Fattore fattore;
-    // The factor's own study (degree 1 or 2, coefficients as integers): its
+    // The factor's own distinct real roots, increasing, and its sign on
+    // each stretch between them: radici.size() + 1 entries, left to right.
+    std::vector<algebra::Reale> radici;
+    std::vector<esatto::Segno> segnipropri;
+    // Degree 1 or 2: the factor's own study (coefficients as integers): its
     // roots, its discriminant, where it is positive.
     esatto::Soluzione studio;
+    // Degree 3 or more: how its real roots were found and named.
+    algebra::Radicireali ricerca;
     // The sign of fattore^esponente (even powers are never negative): 2n + 1
     // entries for the n roots of the chart, the stretch before root 0, root
     // 0, the stretch before root 1, …, the stretch after the last root.
@@ -39,16 +47,7 @@ struct Schema {
     std::vector<esatto::Intervallo> insieme;
 };
 
-enum class Esito {
-    risolta,
-    nonscomposto,          // a factor of degree 3 or more without rational factors of degree ≤ 2
-    gradoeccessivo,        // beyond algebra::gradomassimofattorizzabile
-    coefficientieccessivi, // coefficients too large to look for their divisors
-    ricercaeccessiva,      // too many candidate roots or factors to try
-};
-
 struct Risoluzione {
-    Esito esito = Esito::risolta;
     // P as reduced and the relation.
     algebra::Polinomio polinomio;
     algebra::Verso verso = algebra::MAGGIORE;
@@ -63,25 +62,23 @@ struct Risoluzione {
     // grado ≥ 3: intero factored, and its chart.
     algebra::Fattorizzazione fattorizzazione;
     Schema schema;
-    // Esito::nonscomposto: the factor that does not break.
-    algebra::Fattore nonscomposto;
-    // The solution set when esito is risolta.
+    // The solution set.
     std::vector<esatto::Intervallo> insieme;
 };
 
-Risoluzione risolvipolinomio(const algebra::Polinomio &polinomio, algebra::Verso verso);
+// P (verso) 0. The typed factors, when P is their product times a constant
+// (what stands on one side of `prodotto (verso) 0`), are factored one by one,
+// as a class factors each of them, rather than P from scratch.
+Risoluzione risolvipolinomio(const algebra::Polinomio &polinomio, algebra::Verso verso,
+                             const std::vector<algebra::Fattore> &tipati = {});
 
-// A polynomial with integer coefficients factored into factors of degree
-// ≤ 2 (esito risolta), or why it was not.
-struct Scomposta {
-    Esito esito = Esito::risolta;
-    algebra::Fattorizzazione fattorizzazione;
-    algebra::Fattore nonscomposto; // Esito::nonscomposto: the factor that does not break
-};
-Scomposta scomponi(const algebra::Polinomio &intero);
+// A polynomial factored, from its typed factors when they are given (see
+// risolvipolinomio).
+algebra::Fattorizzazione scomponi(const algebra::Polinomio &p,
+                                  const std::vector<algebra::Fattore> &tipati = {});
 
-// The chart of costante · the product of `fattori` (each of degree 1 or 2):
-// its columns the factors' roots and the points `altri`; its set left empty.
+// The chart of costante · the product of `fattori`: its columns the
+// factors' real roots and the points `altri`; its set left empty.
 Schema schemadelprodotto(const std::vector<algebra::Fattore> &fattori,
                          const algebra::Razionale &costante,
                          const std::vector<algebra::Reale> &altri = {});

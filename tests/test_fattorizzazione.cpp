@@ -1,6 +1,6 @@
 // Factoring over the rationals: textbook polynomials factored by hand, a
 // round trip through random products of known irreducible factors, and the
-// refusals that keep every search bounded.
+// inputs that once made a search give up, now factored as far as is cheap.
 #include "fattorizzazione.h"
 #include "polinomi.h"
 
@@ -157,8 +157,22 @@ const Caso casi[] = {
      {"80/3", "-48", "-4", "-56/3", "56", "12"},
      "4/3",
      {{{5, 1}, 1}, {{-2, 3}, 2}, {{1, 1, 1}, 1}}},
-    // (x^3 - 2)(x^3 - 3): no factor of degree 1 or 2, kept whole
-    {"due_cubiche", {"6", "0", "0", "-5", "0", "0", "1"}, "1", {{{6, 0, 0, -5, 0, 0, 1}, 1}}},
+    // (x^3 - 2)(x^3 - 3): t = x^3 in t^2 - 5t + 6, as a class splits it
+    {"due_cubiche",
+     {"6", "0", "0", "-5", "0", "0", "1"},
+     "1",
+     {{{-3, 0, 0, 1}, 1}, {{-2, 0, 0, 1}, 1}}},
+    // (x^3 - 2)(x^3 + x + 1): no rational root, no quadratic factor, kept whole
+    {"cubiche_insieme",
+     {"-2", "-2", "0", "-1", "1", "0", "1"},
+     "1",
+     {{{-2, -2, 0, -1, 1, 0, 1}, 1}}},
+    // (x - 65537)(x + 65537)(x + 2): a constant term with a composite
+    // cofactor above 2^32, once beyond the search for divisors
+    {"radici_sopra_due_alla_sedici",
+     {"-8590196738", "-4295098369", "2", "1"},
+     "1",
+     {{{65537, 1}, 1}, {{2, 1}, 1}, {{-65537, 1}, 1}}},
     // (x - (2^40 + 15))(x^2 + 1): a root whose divisors need the primality test
     {"radice_prima_grande",
      {"-1099511627791", "1", "-1099511627791", "1"},
@@ -171,18 +185,17 @@ class Fattorizzazioni : public testing::TestWithParam<Caso> {};
 TEST_P(Fattorizzazioni, AsWorkedByHand) {
     const Caso &c = GetParam();
     const Polinomio p = pol(c.p);
-    const algebra::Scomposizione s = algebra::fattorizza(p);
-    ASSERT_EQ(s.esito, algebra::Esitofattorizzazione::fatto);
-    EXPECT_EQ(s.fattorizzazione.costante, raz(c.costante));
+    const algebra::Fattorizzazione f = algebra::fattorizza(p);
+    EXPECT_EQ(f.costante, raz(c.costante));
     std::vector<Fattore> attesi;
     for (const auto &[coefficienti, esponente] : c.fattori) {
         attesi.push_back({interi(coefficienti), esponente});
     }
-    EXPECT_EQ(testo(s.fattorizzazione.fattori), testo(attesi));
-    for (const Fattore &f : s.fattorizzazione.fattori) {
-        controllafattore(f);
+    EXPECT_EQ(testo(f.fattori), testo(attesi));
+    for (const Fattore &fattore : f.fattori) {
+        controllafattore(fattore);
     }
-    EXPECT_EQ(prodotto(s.fattorizzazione), p);
+    EXPECT_EQ(prodotto(f), p);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fattorizzazione, Fattorizzazioni, testing::ValuesIn(casi),
@@ -190,32 +203,37 @@ INSTANTIATE_TEST_SUITE_P(Fattorizzazione, Fattorizzazioni, testing::ValuesIn(cas
                              return std::string(info.param.nome);
                          });
 
-// What a search does not take is refused with its reason, quickly.
-TEST(Fattorizzazione, Refusals) {
+// What once made a search give up is factored as far as it is cheap, the
+// rest kept whole: the product is always the polynomial, and every factor
+// canonical.
+TEST(Fattorizzazione, InputsOnceRefused) {
     std::vector<Razionale> x21(22, 0);
     x21[0] = -1;
     x21[21] = 1;
-    EXPECT_EQ(algebra::fattorizza(Polinomio(std::move(x21))).esito,
-              algebra::Esitofattorizzazione::gradoeccessivo);
-    std::vector<Razionale> x20(21, 0);
-    x20[0] = -1;
-    x20[20] = 1;
-    EXPECT_EQ(algebra::fattorizza(Polinomio(std::move(x20))).esito,
-              algebra::Esitofattorizzazione::fatto);
-    // x^3 + x + (2^40 + 15)(2^41 + 21): a constant term of two large primes,
-    // beyond trial division and the primality test.
-    EXPECT_EQ(algebra::fattorizza(pol({"2417851639229258349412351", "1", "0", "1"})).esito,
-              algebra::Esitofattorizzazione::coefficientieccessivi);
-    // A quadratic takes no divisors: the same constant term is no trouble.
-    EXPECT_EQ(algebra::fattorizza(pol({"2417851639229258349412351", "1", "1"})).esito,
-              algebra::Esitofattorizzazione::fatto);
-    // 41x^4 + 6983776800: 2304 divisors of the constant term, 16 of the value
-    // at 1, too many quadratic factors to try.
-    EXPECT_EQ(algebra::fattorizza(pol({"6983776800", "0", "0", "0", "41"})).esito,
-              algebra::Esitofattorizzazione::ricercaeccessiva);
-    std::vector<Razionale> enorme{Razionale(Intero(1) << 1100), 1, 0, 1};
-    EXPECT_EQ(algebra::fattorizza(Polinomio(std::move(enorme))).esito,
-              algebra::Esitofattorizzazione::coefficientieccessivi);
+    const std::vector<Polinomio> casi{
+        // x^21 - 1: (x - 1), x^2 + x + 1 (the search for quadratic factors
+        // takes small numbers), and the rest, of degree 18
+        Polinomio(std::move(x21)),
+        // x^3 + x + (2^40 + 15)(2^41 + 21): a constant term of two large
+        // primes, beyond trial division
+        pol({"2417851639229258349412351", "1", "0", "1"}),
+        // 41x^4 + 6983776800: 2304 divisors of the constant term
+        pol({"6983776800", "0", "0", "0", "41"}),
+        // a constant term of 1100 bits
+        Polinomio(std::vector<Razionale>{Razionale(Intero(1) << 1100), 1, 0, 1}),
+        // (x - 65539)(x - 65543)(x - 1)
+        interi({-4295622677, 4295753759, -131083, 1}),
+    };
+    for (const Polinomio &p : casi) {
+        SCOPED_TRACE(testo(p));
+        const algebra::Fattorizzazione f = algebra::fattorizza(p);
+        EXPECT_EQ(prodotto(f), p);
+        for (const Fattore &fattore : f.fattori) {
+            controllafattore(fattore);
+        }
+    }
+    EXPECT_EQ(algebra::fattorizza(casi[0]).fattori.size(), 3U);
+    EXPECT_EQ(algebra::fattorizza(casi[4]).fattori.size(), 3U);
 }
 
 // A deterministic generator: the standard distributions differ between
@@ -258,7 +276,7 @@ TEST(Fattorizzazione, RoundTripOfRandomProducts) {
         const auto pianta = [&](const Polinomio &f) {
             const unsigned esponente = static_cast<unsigned>(caso.tra(1, 3));
             const int g = algebra::grado(f);
-            if (grado + g * static_cast<int>(esponente) > algebra::gradomassimofattorizzabile) {
+            if (grado + g * static_cast<int>(esponente) > 20) {
                 return;
             }
             for (const Fattore &gia : piantati) {
@@ -298,11 +316,10 @@ TEST(Fattorizzazione, RoundTripOfRandomProducts) {
             }
         }
         SCOPED_TRACE(testo(p));
-        const algebra::Scomposizione s = algebra::fattorizza(p);
-        ASSERT_EQ(s.esito, algebra::Esitofattorizzazione::fatto);
-        const std::vector<Fattore> &trovati = s.fattorizzazione.fattori;
-        EXPECT_EQ(prodotto(s.fattorizzazione), p);
-        EXPECT_EQ(s.fattorizzazione.costante, costante);
+        const algebra::Fattorizzazione s = algebra::fattorizza(p);
+        const std::vector<Fattore> &trovati = s.fattori;
+        EXPECT_EQ(prodotto(s), p);
+        EXPECT_EQ(s.costante, costante);
         for (std::size_t i = 0; i < trovati.size(); ++i) {
             controllafattore(trovati[i]);
             for (std::size_t j = 0; j < i; ++j) {

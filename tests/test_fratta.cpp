@@ -53,6 +53,14 @@ const Fratta fratte[] = {
     {"divisore_che_si_annulla_dopo", "1/(x - 1/x) > 0", "-1 0 1", "S = (-1 ; 0) U (1 ; +oo)"},
     {"radici_irrazionali", "1/(x^2 - 2) < 0", "-sqrt(2) sqrt(2)", "S = (-sqrt(2) ; sqrt(2))"},
     {"grado_tre_al_denominatore", "x/(x^3 - x) > 0", "-1 0 1", "S = (-oo ; -1) U (1 ; +oo)"},
+    {"cubica_al_denominatore", "1/(x^3 - 2) > 0", "2^(1/3)", "S = (2^(1/3) ; +oo)"},
+    {"denominatore_di_quarto_grado_senza_radici", "1/(x^4 + 1) > 0", "", "S = (-oo ; +oo)"},
+    {"alfa_al_numeratore", "(x^3 - x - 1)/(x - 2) <= 0", "2",
+     "S = [alfa ; 2), alfa ~ 1.324718 radice di x^3 - x - 1"},
+    {"alfa_escluso", "x/(x^3 - x - 1) >= 0", "alfa",
+     "S = (-oo ; 0] U (alfa ; +oo), alfa ~ 1.324718 radice di x^3 - x - 1"},
+    // 0^0 has no value, so neither has (x - 1)^0 at 1
+    {"potenza_zero_di_una_base_con_x", "(x - 1)^0 > 0", "1", "S = (-oo ; 1) U (1 ; +oo)"},
 };
 
 class Fratte : public testing::TestWithParam<Fratta> {};
@@ -67,7 +75,6 @@ TEST_P(Fratte, GivesTheSetWorkedOutByHand) {
     ASSERT_FALSE(fr.divisori.empty());
     const fratta::Risoluzione r =
         fratta::risolvifratta(fr.numeratore, fr.denominatore, fr.divisori, d.verso);
-    ASSERT_EQ(r.esito, polinomiale::Esito::risolta);
     EXPECT_EQ(testoinsieme(r.insieme, false), f.insieme);
 
     std::string esclusi;
@@ -133,16 +140,6 @@ TEST(Fratte, RefusesADivisorThatIsZeroForEveryX) {
         ASSERT_TRUE(std::holds_alternative<linguaggio::Errore>(r)) << testo;
         EXPECT_EQ(std::get<linguaggio::Errore>(r).messaggio, "divisione per zero");
     }
-}
-
-TEST(Fratte, RefusesAFactorThatDoesNotBreak) {
-    const auto d =
-        std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione("1/(x^3 - 2) > 0"));
-    const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
-    const fratta::Risoluzione r =
-        fratta::risolvifratta(f.numeratore, f.denominatore, f.divisori, d.verso);
-    EXPECT_EQ(r.esito, polinomiale::Esito::nonscomposto);
-    EXPECT_EQ(r.nonscomposto.polinomio, algebra::dainteri({-2, 0, 0, 1}));
 }
 
 } // namespace

@@ -24,12 +24,9 @@ namespace test_polinomiale {
 
 namespace {
 
-using polinomiale::Esito;
-
 struct Esercizio {
     const char *nome;
     const char *testo;
-    Esito esito;
     int radici;          // the chart's columns, -1 when there is no chart (degree ≤ 2)
     const char *insieme; // ASCII; "" when refused
 };
@@ -39,35 +36,45 @@ std::ostream &operator<<(std::ostream &out, const Esercizio &e) {
 }
 
 const Esercizio esercizi[] = {
-    {"prodotto_di_tre", "(x - 1)(x + 2)(x - 3) >= 0", Esito::risolta, 3,
-     "S = [-2 ; 1] U [3 ; +oo)"},
-    {"cubica_sviluppata", "x^3 - 6x^2 + 11x - 6 > 0", Esito::risolta, 3, "S = (1 ; 2) U (3 ; +oo)"},
-    {"biquadratica", "x⁴ − 5x² + 4 ≤ 0", Esito::risolta, 4, "S = [-2 ; -1] U [1 ; 2]"},
-    {"quadrato_pari_maggiore", "(x - 1)^2 (x + 2) > 0", Esito::risolta, 2,
-     "S = (-2 ; 1) U (1 ; +oo)"},
-    {"quadrato_pari_minoreuguale", "(x - 1)^2 (x + 2) <= 0", Esito::risolta, 2,
-     "S = (-oo ; -2] U {1}"},
-    {"quarta_potenza", "(x - 3)^4 < 0", Esito::risolta, 1, "S = {}"},
-    {"quarta_potenza_uguale", "x^4 <= 0", Esito::risolta, 1, "S = {0}"},
-    {"fattore_senza_radici", "(x^2 + 1)(x - 2) < 0", Esito::risolta, 1, "S = (-oo ; 2)"},
-    {"fattore_con_radici_irrazionali", "x^3 - 2x > 0", Esito::risolta, 3,
-     "S = (-sqrt(2) ; 0) U (sqrt(2) ; +oo)"},
-    {"due_quadratici", "x^4 - 6x^2 + 1 < 0", Esito::risolta, 4,
+    {"prodotto_di_tre", "(x - 1)(x + 2)(x - 3) >= 0", 3, "S = [-2 ; 1] U [3 ; +oo)"},
+    {"cubica_sviluppata", "x^3 - 6x^2 + 11x - 6 > 0", 3, "S = (1 ; 2) U (3 ; +oo)"},
+    {"biquadratica", "x⁴ − 5x² + 4 ≤ 0", 4, "S = [-2 ; -1] U [1 ; 2]"},
+    {"quadrato_pari_maggiore", "(x - 1)^2 (x + 2) > 0", 2, "S = (-2 ; 1) U (1 ; +oo)"},
+    {"quadrato_pari_minoreuguale", "(x - 1)^2 (x + 2) <= 0", 2, "S = (-oo ; -2] U {1}"},
+    {"quarta_potenza", "(x - 3)^4 < 0", 1, "S = {}"},
+    {"quarta_potenza_uguale", "x^4 <= 0", 1, "S = {0}"},
+    {"fattore_senza_radici", "(x^2 + 1)(x - 2) < 0", 1, "S = (-oo ; 2)"},
+    {"fattore_con_radici_irrazionali", "x^3 - 2x > 0", 3, "S = (-sqrt(2) ; 0) U (sqrt(2) ; +oo)"},
+    {"due_quadratici", "x^4 - 6x^2 + 1 < 0", 4,
      "S = (-1-sqrt(2) ; 1-sqrt(2)) U (-1+sqrt(2) ; 1+sqrt(2))"},
-    {"costante_negativa", "-2x^3 + 2x >= 0", Esito::risolta, 3, "S = (-oo ; -1] U [0 ; 1]"},
-    {"frazioni", "x^3/2 - x/8 > 0", Esito::risolta, 3, "S = (-1/2 ; 0) U (1/2 ; +oo)"},
-    {"virgola_decimale", "0,5x^3 > 0,5x", Esito::risolta, 3, "S = (-1 ; 0) U (1 ; +oo)"},
-    {"due_membri", "x^3 > x^2", Esito::risolta, 2, "S = (1 ; +oo)"},
-    {"secondo_grado_due_membri", "x(x-2) > 3", Esito::risolta, -1, "S = (-oo ; -1) U (3 ; +oo)"},
-    {"secondo_grado_frazione", "x^2/4 - 1 <= 0", Esito::risolta, -1, "S = [-2 ; 2]"},
-    {"quadrato_di_binomio", "(2x - 1)^2 >= 4x", Esito::risolta, -1,
+    {"costante_negativa", "-2x^3 + 2x >= 0", 3, "S = (-oo ; -1] U [0 ; 1]"},
+    {"frazioni", "x^3/2 - x/8 > 0", 3, "S = (-1/2 ; 0) U (1/2 ; +oo)"},
+    {"virgola_decimale", "0,5x^3 > 0,5x", 3, "S = (-1 ; 0) U (1 ; +oo)"},
+    {"due_membri", "x^3 > x^2", 2, "S = (1 ; +oo)"},
+    {"secondo_grado_due_membri", "x(x-2) > 3", -1, "S = (-oo ; -1) U (3 ; +oo)"},
+    {"secondo_grado_frazione", "x^2/4 - 1 <= 0", -1, "S = [-2 ; 2]"},
+    {"quadrato_di_binomio", "(2x - 1)^2 >= 4x", -1,
      "S = (-oo ; (2-sqrt(3))/2] U [(2+sqrt(3))/2 ; +oo)"},
-    {"primo_grado", "3x - 1 < x + 2", Esito::risolta, -1, "S = (-oo ; 3/2)"},
-    {"costante_vera", "5 > 2", Esito::risolta, -1, "S = (-oo ; +oo)"},
-    {"identita_zero", "x - x > 0", Esito::risolta, -1, "S = {}"},
-    {"identita_zero_uguale", "0 >= 0", Esito::risolta, -1, "S = (-oo ; +oo)"},
-    {"cubica_irriducibile", "x^3 - 2 > 0", Esito::nonscomposto, -1, ""},
-    {"irriducibile_con_fattore", "(x - 1)(x^3 + x + 1) > 0", Esito::nonscomposto, -1, ""},
+    {"primo_grado", "3x - 1 < x + 2", -1, "S = (-oo ; 3/2)"},
+    {"costante_vera", "5 > 2", -1, "S = (-oo ; +oo)"},
+    {"identita_zero", "x - x > 0", -1, "S = {}"},
+    {"identita_zero_uguale", "0 >= 0", -1, "S = (-oo ; +oo)"},
+    {"cubica_binomio", "x^3 - 2 > 0", 1, "S = (2^(1/3) ; +oo)"},
+    {"irriducibile_con_fattore", "(x - 1)(x^3 + x + 1) > 0", 2,
+     "S = (-oo ; alfa) U (1 ; +oo), alfa ~ -0.6823278 radice di x^3 + x + 1"},
+    {"quinta_con_fattore_senza_radici", "x^5 - 32 > 0", 1, "S = (2 ; +oo)"},
+    {"biquadratica_annidata", "x^4 - 10x^2 + 1 < 0", 4,
+     "S = (-sqrt(3)-sqrt(2) ; -sqrt(3)+sqrt(2)) U (sqrt(3)-sqrt(2) ; sqrt(3)+sqrt(2))"},
+    {"tre_alfa", "x^3 - 3x + 1 >= 0", 3,
+     "S = [alfa1 ; alfa2] U [alfa3 ; +oo), alfa1 ~ -1.879385, alfa2 ~ 0.3472964, alfa3 ~ "
+     "1.532089 radici di x^3 - 3x + 1"},
+    {"radici_irrazionali_doppie", "(x^2 - 2)^2 (x - 1) >= 0", 3, "S = {-sqrt(2)} U [1 ; +oo)"},
+    {"divisori_oltre_due_alla_sedici", "(x - 65537)(x + 65537)(x + 2) > 0", 3,
+     "S = (-65537 ; -2) U (65537 ; +oo)"},
+    {"dieci_quadratici_digitati",
+     "(x^2 + 1)(x^2 + 2)(x^2 + 3)(x^2 + 4)(x^2 + 5)(x^2 + 6)(x^2 + 7)(x^2 + 8)(x^2 + 9)(x^2 + 10) "
+     "> 0",
+     0, "S = (-oo ; +oo)"},
 };
 
 class Polinomiale : public testing::TestWithParam<Esercizio> {};
@@ -102,15 +109,9 @@ TEST_P(Polinomiale, GivesTheSetWorkedOutByHand) {
     ASSERT_TRUE(std::holds_alternative<algebra::Polinomio>(riduzione));
     const auto &p = std::get<algebra::Polinomio>(riduzione);
     const polinomiale::Risoluzione r = polinomiale::risolvipolinomio(p, d.verso);
-    ASSERT_EQ(r.esito, e.esito);
     EXPECT_EQ(r.intero, p * algebra::Razionale(r.denominatore));
     for (const algebra::Razionale &c : r.intero.data()) {
         EXPECT_EQ(denominator(c), 1);
-    }
-    if (e.esito != Esito::risolta) {
-        EXPECT_GE(algebra::grado(r.nonscomposto.polinomio), 3);
-        EXPECT_TRUE(algebra::divide(r.nonscomposto.polinomio, r.intero));
-        return;
     }
     EXPECT_EQ(testoinsieme(r.insieme, false), e.insieme);
     if (e.radici < 0) {
@@ -128,11 +129,10 @@ TEST_P(Polinomiale, GivesTheSetWorkedOutByHand) {
         const bool radice = i % 2 == 1;
         if (radice && !algebra::erazionale(s.radici[k])) {
             for (const polinomiale::RigaSchema &riga : s.righe) {
-                const bool propria =
-                    std::any_of(riga.studio.radici.begin(), riga.studio.radici.end(),
-                                [&](const algebra::Reale &x) {
-                                    return algebra::confronta(x, s.radici[k]) == 0;
-                                });
+                const bool propria = std::any_of(riga.radici.begin(), riga.radici.end(),
+                                                 [&](const algebra::Reale &x) {
+                                                     return algebra::confronta(x, s.radici[k]) == 0;
+                                                 });
                 EXPECT_EQ(riga.segni[i] == esatto::NULLO, propria) << "posto " << i;
             }
             EXPECT_EQ(s.prodotto[i], esatto::NULLO);

@@ -44,7 +44,6 @@ Lines working(const char *text, int columns, bool unicode) {
     const auto &d = std::get<linguaggio::Disequazione>(lettura);
     const auto p = std::get<algebra::Polinomio>(linguaggio::riduci(d));
     const polinomiale::Risoluzione r = polinomiale::risolvipolinomio(p, d.verso);
-    EXPECT_EQ(r.esito, polinomiale::Esito::risolta);
     return svolgimentotipato(d, r, columns, unicode);
 }
 

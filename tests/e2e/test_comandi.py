@@ -200,9 +200,7 @@ class Refusals(unittest.TestCase):
             # the whole line.
             ("1 \u2264 x > 2", 6, None),
             ("x > 0; x >> 1", 9, "verso non valido '>>'"),
-            ("1/(x^3 - 2) > 0", None, "x^3 - 2 non si scompone nei razionali"),
-            ("x^3 - 2 > 0", None, "x^3 - 2 non si scompone nei razionali"),
-            ("(x - 1)(x^3 + x + 1) < 0", None, "x^3 + x + 1 non si scompone nei razionali"),
+            ("0^0 < x", 1, "0 elevato a 0 non ha valore"),
         )
         for text, column, reason in cases:
             with self.subTest(text=text):
@@ -226,11 +224,16 @@ class Refusals(unittest.TestCase):
                     self.assertEqual(lines[1].lstrip(" ^"), reason if WINDOWS else
                                      reason.replace("^3", "\u00b3").replace(" - ", " \u2212 "))
 
-    def test_refusals_in_ascii(self):
-        done = run_with(["x^3 - 2 > 0"], locale="C")
-        self.assertEqual(done.stderr, b"disequazione: x^3 - 2 > 0\n" + b" " * 14 +
-                         b"x^3 - 2 non si scompone nei razionali\n")
-        self.assertEqual(done.returncode, 1)
+    def test_factors_that_do_not_break_are_solved(self):
+        # Once refused as not breaking into rational factors: a root of a
+        # binomial, and a root named by its polynomial and its value.
+        done = run_with(["x^3 - 2 > 0", "(x - 1)(x^3 + x + 1) < 0", "1/(x^3 - 2) > 0"],
+                        locale="C")
+        self.assertEqual(done.stdout, b"S = (2^(1/3) ; +oo)\n"
+                         b"S = (alfa ; 1), alfa ~ -0.6823278 radice di x^3 + x + 1\n"
+                         b"S = (2^(1/3) ; +oo)\n")
+        self.assertEqual(done.stderr, b"")
+        self.assertEqual(done.returncode, 0)
 
     def test_what_used_to_be_a_stray_argument_is_an_inequality(self):
         # A control character would break the line of the text and move the

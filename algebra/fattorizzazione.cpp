@@ -270,30 +270,25 @@ Pezzi scomponi(const PolinomioIntero &g) {
     return pezzi;
 }
 
-// Yun's square-free decomposition of f, with f(0) != 0: the parts g_i,
-// square-free and pairwise coprime, with f = c * prod g_i^i. Each part is
-// returned primitive, with its multiplicity.
-std::vector<std::pair<Polinomio, unsigned>> senzaquadrati(const Polinomio &f) {
-    const auto esatta = [](const Polinomio &p, const Polinomio &d) {
-        auto q = dividesenzaresto(p, d);
-        if (!q) {
-            throw std::logic_error("un massimo comun divisore non divide il polinomio");
+// Yun's square-free decomposition of f, primitive with f(0) != 0: the
+// parts g_i, square-free and pairwise coprime, primitive, with f = prod
+// g_i^i, each with its multiplicity. Over the integers: each gcd is
+// primitive, and every quotient by it exact (Gauss's lemma); b and c keep
+// the same scale, as Yun's d = c − b' needs.
+std::vector<std::pair<PolinomioIntero, unsigned>> senzaquadrati(const PolinomioIntero &f) {
+    std::vector<std::pair<PolinomioIntero, unsigned>> parti;
+    const PolinomioIntero derivata = f.prime();
+    PolinomioIntero a = mcdintero(f, derivata);
+    PolinomioIntero b = diviso(f, a);
+    PolinomioIntero c = diviso(derivata, a);
+    PolinomioIntero d = c - b.prime();
+    for (unsigned i = 1; gradointero(b) > 0; ++i) {
+        a = mcdintero(b, d);
+        if (gradointero(a) > 0) {
+            parti.emplace_back(a, i);
         }
-        return std::move(*q);
-    };
-    std::vector<std::pair<Polinomio, unsigned>> parti;
-    const Polinomio derivata = f.prime();
-    Polinomio a = mcd(f, derivata);
-    Polinomio b = esatta(f, a);
-    Polinomio c = esatta(derivata, a);
-    Polinomio d = c - b.prime();
-    for (unsigned i = 1; grado(b) > 0; ++i) {
-        a = mcd(b, d);
-        if (grado(a) > 0) {
-            parti.emplace_back(primitivo(a), i);
-        }
-        b = esatta(b, a);
-        c = esatta(d, a);
+        b = diviso(b, a);
+        c = diviso(d, a);
         d = c - b.prime();
     }
     return parti;
@@ -321,7 +316,7 @@ void verifica(const Fattorizzazione &f, const Polinomio &p) {
     Polinomio prodotto(f.costante);
     for (const Fattore &fattore : f.fattori) {
         for (unsigned e = 0; e < fattore.esponente; ++e) {
-            prodotto *= fattore.polinomio;
+            prodotto = per(prodotto, fattore.polinomio);
         }
     }
     if (prodotto != p) {
@@ -344,8 +339,8 @@ Fattorizzazione fattorizza(const Polinomio &p) {
         f.fattori.push_back({dainteri({0, 1}), zeri});
         a.erase(a.begin(), a.begin() + zeri);
     }
-    for (const auto &[parte, esponente] : senzaquadrati(dainteri(a))) {
-        for (const PolinomioIntero &g : scomponi(interodi(parte))) {
+    for (const auto &[parte, esponente] : senzaquadrati(PolinomioIntero(a.begin(), a.end()))) {
+        for (const PolinomioIntero &g : scomponi(parte)) {
             f.fattori.push_back({razionaledi(g), esponente});
         }
     }
@@ -358,7 +353,7 @@ Fattorizzazione fattorizzaprodotto(const Polinomio &p, const std::vector<Fattore
     Polinomio prodotto(Razionale(1));
     for (const Fattore &t : tipati) {
         for (unsigned e = 0; e < t.esponente; ++e) {
-            prodotto *= t.polinomio;
+            prodotto = per(prodotto, t.polinomio);
         }
     }
     if (grado(p) < 1 || grado(prodotto) != grado(p) || !divide(prodotto, p)) {

@@ -25,6 +25,47 @@ Razionale valuta(const Polinomio &p, const Razionale &x) {
     return p(x);
 }
 
+namespace {
+
+// The coefficients times the least common denominator, and that denominator.
+std::vector<Intero> interi(const Polinomio &p, Intero &denominatore) {
+    denominatore = 1;
+    for (const Razionale &c : p.data()) {
+        denominatore = lcm(denominatore, Intero(denominator(c)));
+    }
+    std::vector<Intero> a;
+    a.reserve(p.size());
+    for (const Razionale &c : p.data()) {
+        a.push_back(numerator(c) * (denominatore / denominator(c)));
+    }
+    return a;
+}
+
+} // namespace
+
+Polinomio per(const Polinomio &a, const Polinomio &b) {
+    if (a.size() == 0 || b.size() == 0) {
+        return Polinomio();
+    }
+    Intero da;
+    Intero db;
+    const std::vector<Intero> x = interi(a, da);
+    const std::vector<Intero> y = interi(b, db);
+    std::vector<Intero> z(x.size() + y.size() - 1);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        for (std::size_t j = 0; j < y.size(); ++j) {
+            z[i + j] += x[i] * y[j];
+        }
+    }
+    const Intero d = da * db;
+    std::vector<Razionale> c;
+    c.reserve(z.size());
+    for (const Intero &k : z) {
+        c.push_back(d == 1 ? Razionale(k) : frazione(k, d));
+    }
+    return Polinomio(std::move(c));
+}
+
 int segno(const Polinomio &p, const Razionale &x) {
     return valuta(p, x).sign();
 }

@@ -27,6 +27,10 @@ Razionale dominante(const Polinomio &p);
 // p(x).
 Razionale valuta(const Polinomio &p, const Razionale &x);
 
+// a b, multiplied as integer polynomials over a common denominator: each
+// coefficient reduced once, not at every product of the schoolbook method.
+Polinomio per(const Polinomio &a, const Polinomio &b);
+
 // The sign of p(x): -1, 0 or 1.
 int segno(const Polinomio &p, const Razionale &x);
 

@@ -1,14 +1,41 @@
 #include "polinomiinteri.h"
 
+#include "modulare.h"
 #include "polinomi.h"
 
 #include <boost/math/tools/polynomial_gcd.hpp>
 
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 namespace algebra {
+
+namespace {
+
+using u64 = std::uint64_t;
+
+// Primes below 2^62: the gcd modulo one of them, when it does not divide
+// both leading coefficients, is at least as high as the true gcd, and
+// almost always as high.
+constexpr u64 PRIMI[] = {4611686018427387847ULL, 4611686018427387817ULL, 4611686018427387787ULL};
+
+// Whether a and b are surely coprime: so they are modulo a prime that
+// divides neither leading coefficient. false says nothing.
+bool coprimi(const PolinomioIntero &a, const PolinomioIntero &b) {
+    for (const u64 m : PRIMI) {
+        if (a.data().back() % m == 0 || b.data().back() % m == 0) {
+            continue;
+        }
+        if (gradomcdmodulo(modulo(a, m), modulo(b, m), m) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 PolinomioIntero interodi(const Polinomio &p) {
     const std::vector<Intero> c = coefficientiinteri(multiplointero(p));
@@ -51,6 +78,12 @@ PolinomioIntero mcdintero(const PolinomioIntero &a, const PolinomioIntero &b) {
     }
     if (a.size() == 0 || b.size() == 0) {
         return primitivointero(a.size() == 0 ? b : a);
+    }
+    // Most pairs are coprime, and a prime shows it at once: the subresultants
+    // of two polynomials of degree 20 with coefficients of 300 digits take
+    // a third of a second.
+    if (gradointero(a) == 0 || gradointero(b) == 0 || coprimi(a, b)) {
+        return PolinomioIntero({Intero(1)});
     }
     // Boost's subresultant algorithm (Knuth's 4.6.1C) attaches the gcd of
     // the contents, which a gcd of polynomials over the rationals has no

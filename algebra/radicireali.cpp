@@ -1,7 +1,10 @@
 #include "radicireali.h"
 
+#include "modulare.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace algebra {
@@ -64,19 +67,26 @@ void togliduepotenza(Coefficienti &a) {
     }
 }
 
-// 2^k with every positive root of p below it: Cauchy's bound, 1 + max
-// |a_i| / |a_n|, rounded up to a power of two.
+// 2^k with every positive root of p below it: Fujiwara's bound,
+// 2 max |a_(n-i) / a_n|^(1/i) (the last term halved), in powers of two. It
+// follows the roots' size, where Cauchy's 1 + max |a_i / a_n| follows the
+// coefficients' and may be the square of it or worse.
 unsigned limite(const Coefficienti &a) {
-    Intero massimo = 0;
-    for (std::size_t i = 0; i + 1 < a.size(); ++i) {
-        massimo = std::max(massimo, Intero(abs(a[i])));
+    const std::size_t n = a.size() - 1;
+    const auto dominante = static_cast<long>(msb(Intero(abs(a.back()))));
+    long k = 0;
+    for (std::size_t i = 1; i <= n; ++i) {
+        const Intero &c = a[n - i];
+        if (c == 0) {
+            continue;
+        }
+        // |c / a_n| < 2^(msb(c) + 1 - msb(a_n)): its i-th root below 2^ceil(that / i).
+        const long bit = static_cast<long>(msb(Intero(abs(c)))) + 1 - dominante - (i == n ? 1 : 0);
+        const auto li = static_cast<long>(i);
+        const long radice = bit >= 0 ? (bit + li - 1) / li : -((-bit) / li);
+        k = std::max(k, radice + 1);
     }
-    if (massimo == 0) {
-        return 0;
-    }
-    const auto alto = static_cast<long>(msb(massimo));
-    const auto basso = static_cast<long>(msb(Intero(abs(a.back()))));
-    return static_cast<unsigned>(std::max(1L, alto - basso + 2));
+    return static_cast<unsigned>(std::max(1L, k));
 }
 
 Razionale potenzadidue(long e) {
@@ -236,21 +246,91 @@ std::vector<Isolante> isolaradici(const PolinomioIntero &p) {
     return radici;
 }
 
+// Abbott's quadratic interval refinement: the interval cut into N cells,
+// the secant through its ends names the cell that should hold the root; when
+// it does, the next cut is into N^2 cells, else into sqrt(N) (at least 4),
+// the interval still narrowed to the side of that cell the root is on. Near
+// a simple root the secant is right and the width squares at each step,
+// where halving would take as many steps as the bits wanted.
+//
+// The ends are A / D and B / D, and p's values there the integers
+// H(A, D) = D^n p(A / D): the secant's cell is an integer division, and no
+// fraction is reduced until the end.
 void restringi(const PolinomioIntero &p, Isolante &radice, const Razionale &ampiezza) {
     if (radice.sinistra == radice.destra || radice.destra - radice.sinistra <= ampiezza) {
         return;
     }
-    const int asinistra = segnoin(p, radice.sinistra);
-    while (radice.destra - radice.sinistra > ampiezza) {
-        Razionale meta = (radice.sinistra + radice.destra) / 2;
-        const int s = segnoin(p, meta);
-        if (s == 0) {
-            radice.sinistra = meta;
-            radice.destra = std::move(meta);
+    const auto n = static_cast<unsigned>(p.size() - 1);
+    Intero D = lcm(denominator(radice.sinistra), denominator(radice.destra));
+    Intero A = numerator(radice.sinistra) * (D / denominator(radice.sinistra));
+    Intero B = numerator(radice.destra) * (D / denominator(radice.destra));
+    Intero Ha = valutaomogenea(p, A, D);
+    Intero Hb = valutaomogenea(p, B, D);
+    const int sa = Ha.sign();
+    const Intero &na = numerator(ampiezza);
+    const Intero &da = denominator(ampiezza);
+    const auto esatta = [&radice](const Intero &u, const Intero &v) {
+        const Razionale x = frazione(u, v);
+        radice = {x, x};
+    };
+    unsigned e = 2; // N = 2^e cells
+    while ((B - A) * da > na * D) {
+        const Intero L = B - A;
+        const Intero S = abs(Ha) + abs(Hb);
+        Intero k = ((abs(Ha) << (e + 1)) + S) / (2 * S);
+        const Intero N = Intero(1) << e;
+        k = std::max(Intero(1), std::min(k, Intero(N - 1)));
+        const Intero Dn = D << e;
+        const Intero M = (A << e) + k * L;
+        const Intero Hm = valutaomogenea(p, M, Dn);
+        if (Hm == 0) {
+            esatta(M, Dn);
             return;
         }
-        (s == asinistra ? radice.sinistra : radice.destra) = std::move(meta);
+        // The root is on the side of m where p changes sign: the cell there.
+        const bool adestra = Hm.sign() == sa;
+        const Intero M2 = adestra ? Intero(M + L) : Intero(M - L);
+        const Intero H2 = valutaomogenea(p, M2, Dn);
+        if (H2 == 0) {
+            esatta(M2, Dn);
+            return;
+        }
+        const bool presa = adestra ? H2.sign() != sa : H2.sign() == sa;
+        // The old ends over the new denominator: H(A 2^e, D 2^e) = 2^(e n) H(A, D).
+        if (presa) {
+            A = adestra ? M : M2;
+            B = adestra ? M2 : M;
+            Ha = adestra ? Hm : H2;
+            Hb = adestra ? H2 : Hm;
+        } else if (adestra) {
+            A = M2;
+            Ha = H2;
+            B <<= e;
+            Hb <<= e * n;
+        } else {
+            B = M2;
+            Hb = H2;
+            A <<= e;
+            Ha <<= e * n;
+        }
+        D = Dn;
+        e = presa ? 2 * e : std::max(2U, e / 2);
+        // Powers of two the ends and their denominator share, taken out.
+        std::size_t t = lsb(D);
+        for (const Intero *x : {&A, &B}) {
+            if (*x != 0) {
+                t = std::min<std::size_t>(t, lsb(abs(*x)));
+            }
+        }
+        if (t > 0) {
+            A >>= t;
+            B >>= t;
+            D >>= t;
+            Ha >>= t * n;
+            Hb >>= t * n;
+        }
     }
+    radice = {frazione(A, D), frazione(B, D)};
 }
 
 std::optional<Razionale> radicerazionale(const PolinomioIntero &p, Isolante &radice) {
@@ -287,30 +367,20 @@ std::optional<Razionale> radicerazionale(const PolinomioIntero &p, Isolante &rad
 }
 
 bool senzaradicirazionali(const PolinomioIntero &p) {
-    static const unsigned primi[] = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41,
-                                     43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97};
-    const Coefficienti &a = p.data();
-    std::vector<unsigned> resti(a.size());
-    for (const unsigned primo : primi) {
-        if (a.back() % primo == 0) {
+    // Primes below 2^31 but far above the small ones, which the leading
+    // coefficient of a polynomial cleared of many fractions is a multiple
+    // of. For an irreducible factor of degree n, about one prime in e has
+    // no root of it.
+    static const std::uint64_t primi[] = {
+        2147483647, 2147483629, 2147483587, 2147483579, 2147483563, 2147483549, 2147483543,
+        2147483497, 2147483489, 2147483477, 2147483423, 2147483399, 2147483353, 2147483323,
+        2147483269, 2147483249, 2147483237, 2147483179, 2147483171, 2147483137};
+    for (const std::uint64_t primo : primi) {
+        if (p.data().back() % primo == 0) {
             continue;
         }
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            Intero r = a[i] % primo;
-            if (r < 0) {
-                r += primo;
-            }
-            resti[i] = r.convert_to<unsigned>();
-        }
-        bool radice = false;
-        for (unsigned x = 0; x < primo && !radice; ++x) {
-            unsigned valore = 0;
-            for (std::size_t i = resti.size(); i-- > 0;) {
-                valore = (valore * x + resti[i]) % primo;
-            }
-            radice = valore == 0;
-        }
-        if (!radice) {
+        const Modulare f = modulo(p, primo);
+        if (radicimodulo(f, primo) == 0) {
             return true;
         }
     }

@@ -1,10 +1,12 @@
 #include "reale.h"
 
+#include "decimale.h"
 #include "radice.h"
 #include "teorianumeri.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 namespace algebra {
@@ -45,7 +47,51 @@ int segnoduerad(const Intero &a, const Intero &b, const Intero &r, const Intero 
     return c > 0 ? s1 : (c < 0 ? s2 : 0);
 }
 
+// -1, 0 or 1 as m is below, at or above 10^e.
+int controdieci(const Reale &m, int e) {
+    const Intero dieci = potenzadieci(static_cast<unsigned>(std::abs(e)));
+    return confronta(m, razionale(e >= 0 ? Razionale(dieci) : frazione(1, dieci)));
+}
+
+// The decimal digits of |n|, for a bound on the exponent.
+int cifrein(const Intero &n) {
+    return n == 0 ? 1 : static_cast<int>(msb(abs(n)) * 30103 / 100000) + 2;
+}
+
 } // namespace
+
+// From the double when it is in range, else by halving a range that holds
+// the exponent, each step an exact comparison.
+int esponentedieci(const Reale &m) {
+    const double v = approssima(m);
+    if (std::isfinite(v) && v > 1e-300 && v < 1e300) {
+        // The double's exponent is right or one off; exact comparisons decide.
+        int e = static_cast<int>(std::floor(std::log10(v)));
+        while (controdieci(m, e) < 0) {
+            --e;
+        }
+        while (controdieci(m, e + 1) >= 0) {
+            ++e;
+        }
+        return e;
+    }
+    int limite = 0;
+    if (m.radice) {
+        limite = cifrein(numerator(m.radice->destra)) + cifrein(denominator(m.radice->destra)) +
+                 cifrein(numerator(m.radice->sinistra)) + cifrein(denominator(m.radice->sinistra));
+    } else {
+        // |p| + |q| sqrt(r) over d, and at least 1 / (2 d |p| ...) where
+        // p - q sqrt(r) cancels.
+        limite = 2 * (cifrein(m.p) + cifrein(m.q) + cifrein(m.r) + cifrein(m.d));
+    }
+    int basso = -limite;
+    int alto = limite;
+    while (alto - basso > 1) {
+        const int mezzo = basso + (alto - basso) / 2;
+        (controdieci(m, mezzo) >= 0 ? basso : alto) = mezzo;
+    }
+    return basso;
+}
 
 double quoziente(const Intero &n, const Intero &d) {
     if (n == 0) {

@@ -117,9 +117,9 @@ Frazione somma(const Frazione &a, const Frazione &b, bool piu, std::size_t colon
     if (grado(da) + grado(db) > MASSIMOGRADO) {
         errore(colonna, "grado troppo alto (al massimo " + std::to_string(MASSIMOGRADO) + ")");
     }
-    const Polinomio sinistro = a.numeratore * db;
-    const Polinomio destro = b.numeratore * da;
-    return {piu ? sinistro + destro : sinistro - destro, a.denominatore * db};
+    const Polinomio sinistro = algebra::per(a.numeratore, db);
+    const Polinomio destro = algebra::per(b.numeratore, da);
+    return {piu ? sinistro + destro : sinistro - destro, algebra::per(a.denominatore, db)};
 }
 
 Frazione riduzione(const Espressione &e, Divisori divisori) {
@@ -153,12 +153,13 @@ Frazione riduzione(const Espressione &e, Divisori divisori) {
         const Frazione a = riduzione(e.figli[0], divisori);
         const Frazione b = riduzione(e.figli[1], divisori);
         if (uno(a.denominatore) && uno(b.denominatore)) {
-            Frazione f = intera(a.numeratore * b.numeratore);
+            Frazione f = intera(algebra::per(a.numeratore, b.numeratore));
             controlla(f.numeratore, e.colonna);
             return f;
         }
-        return semplifica({a.numeratore * b.numeratore, a.denominatore * b.denominatore}, e.colonna,
-                          divisori != nullptr);
+        return semplifica({algebra::per(a.numeratore, b.numeratore),
+                           algebra::per(a.denominatore, b.denominatore)},
+                          e.colonna, divisori != nullptr);
     }
     case Tipo::QUOZIENTE: {
         const Frazione a = riduzione(e.figli[0], divisori);
@@ -169,7 +170,8 @@ Frazione riduzione(const Espressione &e, Divisori divisori) {
         if (divisori != nullptr && b.numeratore.size() > 1) {
             divisori->push_back(b.numeratore);
         }
-        return semplifica({a.numeratore * b.denominatore, a.denominatore * b.numeratore},
+        return semplifica({algebra::per(a.numeratore, b.denominatore),
+                           algebra::per(a.denominatore, b.numeratore)},
                           e.figli[1].colonna, divisori != nullptr);
     }
     case Tipo::POTENZA: {
@@ -195,8 +197,8 @@ Frazione riduzione(const Espressione &e, Divisori divisori) {
         // denominator monic: no gcd to take.
         Frazione f = b;
         for (unsigned i = 1; i < e.esponente; ++i) {
-            f.numeratore *= b.numeratore;
-            f.denominatore *= b.denominatore;
+            f.numeratore = algebra::per(f.numeratore, b.numeratore);
+            f.denominatore = algebra::per(f.denominatore, b.denominatore);
             controlla(f.numeratore, e.colonna);
             controlla(f.denominatore, e.colonna);
         }

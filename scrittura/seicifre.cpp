@@ -4,7 +4,6 @@
 #include "radice.h"
 #include "teorianumeri.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -62,52 +61,6 @@ Intero scalato(const Reale &x, int k, unsigned per) {
     return k >= 0 ? pavimento(x, dieci * per, 1) : pavimento(x, per, dieci);
 }
 
-// -1, 0 or 1 as m is below, at or above 10^e.
-int controdieci(const Reale &m, int e) {
-    const Intero dieci = algebra::potenzadieci(static_cast<unsigned>(std::abs(e)));
-    return algebra::confronta(
-        m, algebra::razionale(e >= 0 ? algebra::Razionale(dieci) : algebra::frazione(1, dieci)));
-}
-
-// The decimal digits of |n|, for a bound on the exponent.
-int cifrein(const Intero &n) {
-    return n == 0 ? 1 : static_cast<int>(boost::multiprecision::msb(abs(n)) * 30103 / 100000) + 2;
-}
-
-// e with 10^e <= m < 10^(e + 1), for m > 0: from the double when it is in
-// range, else by halving a range that holds it, each step an exact
-// comparison.
-int esponente(const Reale &m) {
-    const double v = algebra::approssima(m);
-    if (std::isfinite(v) && v > 1e-300 && v < 1e300) {
-        // The double's exponent is right or one off; exact comparisons decide.
-        int e = static_cast<int>(std::floor(std::log10(v)));
-        while (controdieci(m, e) < 0) {
-            --e;
-        }
-        while (controdieci(m, e + 1) >= 0) {
-            ++e;
-        }
-        return e;
-    }
-    int limite = 0;
-    if (m.radice) {
-        limite = cifrein(numerator(m.radice->destra)) + cifrein(denominator(m.radice->destra)) +
-                 cifrein(numerator(m.radice->sinistra)) + cifrein(denominator(m.radice->sinistra));
-    } else {
-        // |p| + |q| sqrt(r) over d, and at least 1 / (2 d |p| ...) where
-        // p - q sqrt(r) cancels.
-        limite = 2 * (cifrein(m.p) + cifrein(m.q) + cifrein(m.r) + cifrein(m.d));
-    }
-    int basso = -limite;
-    int alto = limite;
-    while (alto - basso > 1) {
-        const int mezzo = basso + (alto - basso) / 2;
-        (controdieci(m, mezzo) >= 0 ? basso : alto) = mezzo;
-    }
-    return basso;
-}
-
 std::string apice(int n) {
     static const char *const cifre[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
                                         "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
@@ -132,7 +85,7 @@ Seicifre seicifre(const Reale &x, int n) {
     }
     risultato.negativo = segno < 0;
     const Reale m = segno < 0 ? opposto(x) : x;
-    int e = esponente(m);
+    int e = algebra::esponentedieci(m);
     const Intero basso = algebra::potenzadieci(static_cast<unsigned>(n - 1));
     // Half away from zero: floor(2 m 10^k) + 1, halved.
     Intero cifre = (scalato(m, n - 1 - e, 2) + 1) / 2;

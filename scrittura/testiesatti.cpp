@@ -15,11 +15,11 @@ namespace {
 using algebra::Intero;
 using algebra::Reale;
 
-const std::string MENO = "\u2212";
-const std::string RADICE = "\u221A";
+const std::string SEGNOMENO = "\u2212";
+const std::string SEGNORADICE = "\u221A";
 
 std::string testointero(const Intero &x) {
-    return x < 0 ? MENO + Intero(-x).str() : x.str();
+    return x < 0 ? SEGNOMENO + Intero(-x).str() : x.str();
 }
 
 // Subscript digits: α₁, S₂.
@@ -37,7 +37,7 @@ std::string pedice(std::size_t numero) {
 // before √ (⁵√).
 std::string radicedi(unsigned indice) {
     if (indice == 2) {
-        return RADICE;
+        return SEGNORADICE;
     }
     if (indice == 3) {
         return "\u221B";
@@ -51,7 +51,7 @@ std::string radicedi(unsigned indice) {
     for (const char cifra : std::to_string(indice)) {
         testo += apici[cifra - '0'];
     }
-    return testo + RADICE;
+    return testo + SEGNORADICE;
 }
 
 // (p + q√r)/d in UTF-8: 5/2, (−1−√5)/2, −√2, 3√2/2.
@@ -65,15 +65,15 @@ std::string surd(const Reale &x) {
     }
     std::string numeratore;
     if (x.p != 0) {
-        numeratore = testointero(x.p) + (x.q < 0 ? MENO : "+");
+        numeratore = testointero(x.p) + (x.q < 0 ? SEGNOMENO : "+");
     } else if (x.q < 0) {
-        numeratore = MENO;
+        numeratore = SEGNOMENO;
     }
     const Intero q = abs(x.q);
     if (q != 1) {
         numeratore += q.str();
     }
-    numeratore += RADICE + x.r.str();
+    numeratore += SEGNORADICE + x.r.str();
     if (x.d == 1) {
         return numeratore;
     }
@@ -86,7 +86,7 @@ std::string surd(const Reale &x) {
 // c ⁿ√k: ∛2, −2∛3, ∛4/2.
 std::string radicale(const algebra::Radicale &r) {
     const Intero n = numerator(r.coefficiente);
-    std::string testo = n < 0 ? MENO : "";
+    std::string testo = n < 0 ? SEGNOMENO : "";
     if (abs(n) != 1) {
         testo += Intero(abs(n)).str();
     }
@@ -108,7 +108,7 @@ std::string denestato(const Reale &primo, const Reale &secondo, int segno) {
     };
     const std::string a = surd(termine(primo));
     std::string b = surd(termine(secondo));
-    if (b.compare(0, MENO.size(), MENO) != 0) {
+    if (b.compare(0, SEGNOMENO.size(), SEGNOMENO) != 0) {
         b = "+" + b;
     }
     return d == 1 ? a + b : "(" + a + b + ")/" + d.str();
@@ -119,7 +119,7 @@ std::string annidato(const algebra::Annidato &a) {
     if (a.denestato) {
         return denestato(a.primo, a.secondo, a.segno);
     }
-    return (a.segno < 0 ? MENO : "") + radicedi(a.indice) + "(" + surd(a.sotto) + ")";
+    return (a.segno < 0 ? SEGNOMENO : "") + radicedi(a.indice) + "(" + surd(a.sotto) + ")";
 }
 
 std::string alfa(const Reale &x, const Alfa &numerazione) {
@@ -150,10 +150,13 @@ bool ealfa(const Reale &x) {
     return x.radice && std::holds_alternative<algebra::Alfa>(x.radice->nome);
 }
 
-// At least seven significant digits, and as many more as it takes for no
-// two α of the answer to look the same.
+// Seven significant digits, and as many more, up to twenty, as it takes for
+// no two α of the answer to look the same (beyond that their names and
+// their order tell them apart).
 int cifre(const Alfa &numerazione) {
-    for (int n = 7;; ++n) {
+    constexpr int minime = 7;
+    constexpr int massime = 20;
+    for (int n = minime; n < massime; ++n) {
         std::vector<std::string> testi;
         for (const Reale &x : numerazione.radici) {
             testi.push_back(scrittura::testoseicifre(scrittura::seicifre(x, n)));
@@ -162,6 +165,15 @@ int cifre(const Alfa &numerazione) {
             return n;
         }
     }
+    return massime;
+}
+
+// x as `numerazione` holds it, with its narrowed interval, when it is there.
+const Reale &ristretto(const Reale &x, const Alfa &numerazione) {
+    const auto &r = numerazione.radici;
+    const auto dove = std::find_if(r.begin(), r.end(),
+                                   [&x](const Reale &y) { return algebra::confronta(x, y) == 0; });
+    return dove == r.end() ? x : *dove;
 }
 
 // k / 10^decimali in fixed point: −1.879386.
@@ -176,7 +188,7 @@ std::string virgolafissa(const Intero &k, int decimali) {
     } else {
         cifre += std::string(static_cast<std::size_t>(-decimali), '0');
     }
-    return (k < 0 ? MENO : "") + cifre;
+    return (k < 0 ? SEGNOMENO : "") + cifre;
 }
 
 // ", α₁ ≈ …, α₂ ≈ … radici di P": the α of the set, those of one polynomial
@@ -210,7 +222,14 @@ void aggiungialfa(Alfa &numerazione, const std::vector<Reale> &numeri) {
         const auto dopo = std::find_if(
             r.begin(), r.end(), [&x](const Reale &y) { return algebra::confronta(x, y) <= 0; });
         if (dopo == r.end() || algebra::confronta(x, *dopo) != 0) {
-            r.insert(dopo, x);
+            // Narrowed once to more than its digits will need, so that
+            // writing them halves no interval again and again.
+            const algebra::Radice &radice = *x.radice;
+            const algebra::Razionale scala =
+                std::max({algebra::Razionale(1), algebra::Razionale(abs(radice.sinistra)),
+                          algebra::Razionale(abs(radice.destra))});
+            r.insert(dopo, algebra::comereale(
+                               algebra::ristretta(radice, scala / (algebra::Intero(1) << 80))));
         }
     }
 }
@@ -249,13 +268,15 @@ std::string testoreale(const Reale &x, bool unicode, const Alfa &numerazione) {
 }
 
 std::string decimalialfa(const Reale &x, const Alfa &numerazione) {
-    return scrittura::testoseicifre(scrittura::seicifre(x, cifre(numerazione)));
+    return scrittura::testoseicifre(
+        scrittura::seicifre(ristretto(x, numerazione), cifre(numerazione)));
 }
 
 std::string intervalloalfa(const Reale &x, const Alfa &numerazione) {
     const int n = cifre(numerazione);
-    const int decimali = n - 1 - scrittura::seicifre(x, n).esponente;
-    const Intero basso = scrittura::pavimentodieci(x, decimali);
+    const Reale &y = ristretto(x, numerazione);
+    const int decimali = n - 1 - scrittura::seicifre(y, n).esponente;
+    const Intero basso = scrittura::pavimentodieci(y, decimali);
     return virgolafissa(basso, decimali) + " e " + virgolafissa(basso + 1, decimali);
 }
 
@@ -281,7 +302,8 @@ std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool un
             continue;
         }
         testo += tratto.inizio.chiuso ? "[" : "(";
-        testo += tratto.inizio.infinito ? MENO + "\u221E" : utf8(tratto.inizio.valore, numerazione);
+        testo +=
+            tratto.inizio.infinito ? SEGNOMENO + "\u221E" : utf8(tratto.inizio.valore, numerazione);
         testo += " ; ";
         testo += tratto.fine.infinito ? "+\u221E" : utf8(tratto.fine.valore, numerazione);
         testo += tratto.fine.chiuso ? "]" : ")";

@@ -8,10 +8,12 @@
 //     polynomial);
 //   - with the unknown in a denominator, the reduced fraction N/D equals the
 //     tree's value wherever both exist;
+//   - every inequality read and reduced is solved, whatever its degree;
 //   - the solution set holds a rational point inside every stretch between
-//     its ends and the roots the solver found, and each rational root,
-//     exactly when the typed inequality, evaluated on the tree at that point,
-//     exists and is true: a point where a typed divisor is 0 is never in it;
+//     its ends and the roots the solver found, each rational root, and the
+//     ends of the interval that isolates each root of higher degree, exactly
+//     when the typed inequality, evaluated on the tree at that point, exists
+//     and is true: a point where a typed divisor is 0 is never in it;
 //   - a system (or a double inequality) is checked so inequality by
 //     inequality, and its set holds such a point exactly when every one of
 //     its inequalities does.
@@ -19,6 +21,7 @@
 #include "fratta.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
+#include "radice.h"
 #include "reale.h"
 #include "riduzione.h"
 #include "sistema.h"
@@ -100,7 +103,11 @@ std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
     case Tipo::POTENZA: {
         verifica(figlio(1) == Razionale(e.esponente), "an exponent's value is not its own");
         const std::optional<Razionale> b = figlio(0);
-        return b ? std::optional<Razionale>(potenza(*b, e.esponente)) : std::nullopt;
+        // 0 to the 0 has no value.
+        if (!b || (e.esponente == 0 && *b == 0)) {
+            return std::nullopt;
+        }
+        return potenza(*b, e.esponente);
     }
     case Tipo::OPPOSTO: {
         const std::optional<Razionale> b = figlio(0);
@@ -128,9 +135,13 @@ Razionale horner(const algebra::Polinomio &p, const Razionale &x) {
     return v;
 }
 
-// floor(x 2^k), exactly: q sqrt(r) 2^k is sign(q) sqrt(q^2 r 4^k).
+// floor(x 2^k), exactly: q sqrt(r) 2^k is sign(q) sqrt(q^2 r 4^k); a root
+// of higher degree by halving its interval.
 algebra::Intero sotto(const algebra::Reale &x, unsigned k) {
     using algebra::Intero;
+    if (x.radice) {
+        return algebra::pavimentoradice(*x.radice, Razionale(Intero(1) << k));
+    }
     Intero radice = 0;
     if (x.q != 0 && x.r != 0) {
         const Intero quadrato = x.q * x.q * x.r << (2 * k);
@@ -200,6 +211,10 @@ void verificainsieme(const std::vector<Disequazione> &parti, std::vector<algebra
         if (algebra::erazionale(punti[i])) {
             prove.push_back(algebra::frazione(punti[i].p, punti[i].d));
         }
+        if (punti[i].radice) {
+            prove.push_back(punti[i].radice->sinistra);
+            prove.push_back(punti[i].radice->destra);
+        }
         if (i + 1 < punti.size()) {
             prove.push_back(tra(punti[i], punti[i + 1]));
         }
@@ -257,27 +272,19 @@ std::optional<Risolta> verificaparte(const Disequazione &d) {
                      "the fraction and the tree differ at a point");
         }
     }
-    std::optional<Risolta> risolta;
+    Risolta risolta;
     if (f->divisori.empty()) {
         const polinomiale::Risoluzione risoluzione =
-            polinomiale::risolvipolinomio(f->numeratore, d.verso);
-        if (risoluzione.esito == polinomiale::Esito::risolta) {
-            risolta =
-                Risolta{risoluzione.insieme, risoluzione.grado <= 2 ? risoluzione.quadratica.radici
-                                                                    : risoluzione.schema.radici};
-        } else {
-            verifica(risoluzione.grado >= 3, "a polynomial of degree 2 or less is refused");
-        }
+            polinomiale::risolvipolinomio(f->numeratore, d.verso, f->fattori);
+        risolta =
+            Risolta{risoluzione.insieme, risoluzione.grado <= 2 ? risoluzione.quadratica.radici
+                                                                : risoluzione.schema.radici};
     } else {
         const fratta::Risoluzione risoluzione =
             fratta::risolvifratta(f->numeratore, f->denominatore, f->divisori, d.verso);
-        if (risoluzione.esito == polinomiale::Esito::risolta) {
-            risolta = Risolta{risoluzione.insieme, risoluzione.schema.radici};
-        }
+        risolta = Risolta{risoluzione.insieme, risoluzione.schema.radici};
     }
-    if (risolta) {
-        verificainsieme({d}, risolta->radici, risolta->insieme);
-    }
+    verificainsieme({d}, risolta.radici, risolta.insieme);
     return risolta;
 }
 

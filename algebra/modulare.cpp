@@ -1,0 +1,105 @@
+#include "modulare.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace algebra {
+
+namespace {
+
+using u64 = std::uint64_t;
+__extension__ typedef unsigned __int128 u128;
+
+u64 per(u64 a, u64 b, u64 m) {
+    return static_cast<u64>(static_cast<u128>(a) * b % m);
+}
+
+u64 inverso(u64 a, u64 m) {
+    // a^(m - 2), m prime.
+    u64 risultato = 1;
+    for (u64 e = m - 2; e > 0; e >>= 1) {
+        if ((e & 1U) != 0) {
+            risultato = per(risultato, a, m);
+        }
+        a = per(a, a, m);
+    }
+    return risultato;
+}
+
+void normalizza(Modulare &a) {
+    while (!a.empty() && a.back() == 0) {
+        a.pop_back();
+    }
+}
+
+// a modulo b, b not 0.
+void resto(Modulare &a, const Modulare &b, u64 m) {
+    const u64 inv = inverso(b.back(), m);
+    while (a.size() >= b.size()) {
+        const u64 q = per(a.back(), inv, m);
+        const std::size_t salto = a.size() - b.size();
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            a[salto + i] = (a[salto + i] + m - per(q, b[i], m)) % m;
+        }
+        normalizza(a);
+    }
+}
+
+// a b modulo f.
+Modulare prodotto(const Modulare &a, const Modulare &b, const Modulare &f, u64 m) {
+    if (a.empty() || b.empty()) {
+        return {};
+    }
+    Modulare c(a.size() + b.size() - 1, 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            c[i + j] = (c[i + j] + per(a[i], b[j], m)) % m;
+        }
+    }
+    normalizza(c);
+    resto(c, f, m);
+    return c;
+}
+
+} // namespace
+
+Modulare modulo(const PolinomioIntero &p, u64 m) {
+    Modulare r;
+    r.reserve(p.size());
+    for (const Intero &c : p.data()) {
+        Intero q = c % m;
+        if (q < 0) {
+            q += m;
+        }
+        r.push_back(q.convert_to<u64>());
+    }
+    normalizza(r);
+    return r;
+}
+
+int gradomcdmodulo(Modulare a, Modulare b, u64 m) {
+    while (!b.empty()) {
+        resto(a, b, m);
+        std::swap(a, b);
+    }
+    return static_cast<int>(a.size()) - 1;
+}
+
+int radicimodulo(const Modulare &f, u64 m) {
+    // x^m modulo f by repeated squaring, then gcd(x^m - x, f).
+    Modulare potenza{1};
+    Modulare base{0, 1};
+    resto(base, f, m);
+    for (u64 e = m; e > 0; e >>= 1) {
+        if ((e & 1U) != 0) {
+            potenza = prodotto(potenza, base, f, m);
+        }
+        base = prodotto(base, base, f, m);
+    }
+    potenza.resize(std::max<std::size_t>(potenza.size(), 2), 0);
+    potenza[1] = (potenza[1] + m - 1) % m;
+    normalizza(potenza);
+    return gradomcdmodulo(f, potenza, m);
+}
+
+} // namespace algebra

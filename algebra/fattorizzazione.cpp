@@ -125,6 +125,9 @@ std::optional<Intero> interotra(const Razionale &a, const Razionale &b) {
 // quadratic they give is tried by exact division.
 Pezzi quadraticireali(PolinomioIntero &g, std::vector<Isolante> &radici) {
     Pezzi trovati;
+    if (radici.size() < 2 || gradointero(g) < 4 || senzafattoribassi(g)) {
+        return trovati;
+    }
     for (bool trovato = true; trovato && radici.size() >= 2 && gradointero(g) >= 4;) {
         trovato = false;
         const Intero an = g.data().back();
@@ -229,18 +232,29 @@ std::optional<PolinomioIntero> fattorequadratico(const PolinomioIntero &g) {
     return std::nullopt;
 }
 
-// g primitive, square-free, g(0) != 0: its factors, as far as they are found.
-Pezzi scomponi(const PolinomioIntero &g) {
+std::vector<Fattore> comefattori(const Pezzi &pezzi) {
+    std::vector<Fattore> fattori;
+    fattori.reserve(pezzi.size());
+    for (const PolinomioIntero &g : pezzi) {
+        fattori.push_back({razionaledi(g), 1});
+    }
+    return fattori;
+}
+
+// g primitive, square-free, g(0) != 0: its factors, as far as they are
+// found, each with exponent 1; what is left of degree 3 or more keeps the
+// intervals of its real roots.
+std::vector<Fattore> scomponi(const PolinomioIntero &g) {
     if (gradointero(g) <= 1) {
-        return {g};
+        return comefattori({g});
     }
     if (gradointero(g) == 2) {
-        return quadratica(g);
+        return comefattori(quadratica(g));
     }
     if (auto pezzi = trinomio(g)) {
-        Pezzi tutti;
+        std::vector<Fattore> tutti;
         for (const PolinomioIntero &f : *pezzi) {
-            for (PolinomioIntero &h : scomponi(f)) {
+            for (Fattore &h : scomponi(f)) {
                 tutti.push_back(std::move(h));
             }
         }
@@ -251,7 +265,7 @@ Pezzi scomponi(const PolinomioIntero &g) {
     Pezzi pezzi = radicirazionali(resto, irrazionali);
     if (gradointero(resto) == 2) {
         pezzi.push_back(resto);
-        return pezzi;
+        return comefattori(pezzi);
     }
     for (PolinomioIntero &f : quadraticireali(resto, irrazionali)) {
         pezzi.push_back(std::move(f));
@@ -264,10 +278,14 @@ Pezzi scomponi(const PolinomioIntero &g) {
         resto = diviso(resto, *fattore);
         pezzi.push_back(std::move(*fattore));
     }
-    if (gradointero(resto) >= 1) {
-        pezzi.push_back(std::move(resto));
+    std::vector<Fattore> fattori = comefattori(pezzi);
+    if (gradointero(resto) >= 3) {
+        // The complex factors taken out leave its real roots as they were.
+        fattori.push_back({razionaledi(resto), 1, std::move(irrazionali)});
+    } else if (gradointero(resto) >= 1) {
+        fattori.push_back({razionaledi(resto), 1});
     }
-    return pezzi;
+    return fattori;
 }
 
 // Yun's square-free decomposition of f, primitive with f(0) != 0: the
@@ -340,8 +358,9 @@ Fattorizzazione fattorizza(const Polinomio &p) {
         a.erase(a.begin(), a.begin() + zeri);
     }
     for (const auto &[parte, esponente] : senzaquadrati(PolinomioIntero(a.begin(), a.end()))) {
-        for (const PolinomioIntero &g : scomponi(parte)) {
-            f.fattori.push_back({razionaledi(g), esponente});
+        for (Fattore &g : scomponi(parte)) {
+            g.esponente = esponente;
+            f.fattori.push_back(std::move(g));
         }
     }
     std::sort(f.fattori.begin(), f.fattori.end(), precede);
@@ -369,7 +388,7 @@ Fattorizzazione fattorizzaprodotto(const Polinomio &p, const std::vector<Fattore
             if (uguale != f.fattori.end()) {
                 uguale->esponente += volte;
             } else {
-                f.fattori.push_back({fattore.polinomio, volte});
+                f.fattori.push_back({fattore.polinomio, volte, fattore.radici});
             }
         }
     }

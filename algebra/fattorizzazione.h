@@ -9,7 +9,9 @@
 #pragma once
 
 #include "polinomio.h"
+#include "radicireali.h"
 
+#include <optional>
 #include <vector>
 
 namespace algebra {
@@ -19,6 +21,9 @@ struct Fattore {
     // square-free and of degree at least 1.
     Polinomio polinomio;
     unsigned esponente = 1;
+    // Of degree 3 or more, when factoring isolated them already: its real
+    // roots, each alone in its interval.
+    std::optional<std::vector<Isolante>> radici{};
 };
 
 // p = costante * product of polinomio^esponente over the factors. No two

@@ -11,6 +11,10 @@ using u64 = std::uint64_t;
 __extension__ typedef unsigned __int128 u128;
 
 u64 per(u64 a, u64 b, u64 m) {
+    // Below 2^32 the product fits 64 bits, and the division is much faster.
+    if (m < (u64{1} << 32)) {
+        return a * b % m;
+    }
     return static_cast<u64>(static_cast<u128>(a) * b % m);
 }
 
@@ -85,16 +89,30 @@ int gradomcdmodulo(Modulare a, Modulare b, u64 m) {
     return static_cast<int>(a.size()) - 1;
 }
 
-int radicimodulo(const Modulare &f, u64 m) {
-    // x^m modulo f by repeated squaring, then gcd(x^m - x, f).
+namespace {
+
+// b^m modulo f by repeated squaring.
+Modulare elevato(Modulare base, u64 m, const Modulare &f) {
     Modulare potenza{1};
-    Modulare base{0, 1};
-    resto(base, f, m);
+    resto(potenza, f, m);
     for (u64 e = m; e > 0; e >>= 1) {
         if ((e & 1U) != 0) {
             potenza = prodotto(potenza, base, f, m);
         }
         base = prodotto(base, base, f, m);
+    }
+    return potenza;
+}
+
+} // namespace
+
+int radicimodulo(const Modulare &f, u64 m, bool quadrato) {
+    // x^m (and its m-th power) modulo f, then the gcd with x^... - x.
+    Modulare x{0, 1};
+    resto(x, f, m);
+    Modulare potenza = elevato(x, m, f);
+    if (quadrato) {
+        potenza = elevato(potenza, m, f);
     }
     potenza.resize(std::max<std::size_t>(potenza.size(), 2), 0);
     potenza[1] = (potenza[1] + m - 1) % m;

@@ -21,7 +21,9 @@ Modulare modulo(const PolinomioIntero &p, std::uint64_t m);
 int gradomcdmodulo(Modulare a, Modulare b, std::uint64_t m);
 
 // The number of distinct roots of f modulo the prime m, for f of degree 1
-// or more modulo m: the degree of gcd(x^m - x, f).
-int radicimodulo(const Modulare &f, std::uint64_t m);
+// or more modulo m: the degree of gcd(x^m - x, f); with `quadrato`, of the
+// roots in the field of m^2 elements, gcd(x^(m^2) - x, f), which counts the
+// roots of f's factors of degree 1 and 2 modulo m.
+int radicimodulo(const Modulare &f, std::uint64_t m, bool quadrato = false);
 
 } // namespace algebra

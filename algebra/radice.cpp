@@ -13,13 +13,15 @@ Isolante intervallo(const Radice &x) {
     return {x.sinistra, x.destra};
 }
 
-void dimezza(const PolinomioIntero &p, Isolante &i) {
-    restringi(p, i, (i.destra - i.sinistra) / 2);
+// The interval narrowed to a 2^16th of its width: with the quadratic
+// refinement that costs little more than halving it.
+void stringi(const PolinomioIntero &p, Isolante &i) {
+    restringi(p, i, (i.destra - i.sinistra) / 65536);
 }
 
 // x against a number that is not a root of higher degree: y outside x's
 // interval decides at once; inside it, y is x exactly when it is a root of
-// x's polynomial, else halving the interval leaves y out of it in the end.
+// x's polynomial, else narrowing the interval leaves y out of it in the end.
 int conreale(const Radice &x, const Reale &y) {
     Isolante i = intervallo(x);
     for (bool primavolta = true;; primavolta = false) {
@@ -32,14 +34,14 @@ int conreale(const Radice &x, const Reale &y) {
         if (primavolta && segnoinreale(x.polinomio, y) == 0) {
             return 0;
         }
-        dimezza(x.polinomio, i);
+        stringi(x.polinomio, i);
     }
 }
 
 // Two roots of higher degree: apart when their intervals are; equal when
 // the gcd of their polynomials has a root where the intervals meet (it has
 // at most one there, as each interval holds one root of its polynomial
-// alone); else halving both intervals sets them apart.
+// alone); else narrowing both intervals sets them apart.
 int conradice(const Radice &x, const Radice &y) {
     Isolante i = intervallo(x);
     Isolante j = intervallo(y);
@@ -51,7 +53,9 @@ int conradice(const Radice &x, const Radice &y) {
             return 1;
         }
         if (primavolta) {
-            const PolinomioIntero g = mcdintero(x.polinomio, y.polinomio);
+            // The same polynomial is its own gcd: a root and its narrowed copy.
+            const PolinomioIntero g =
+                x.polinomio == y.polinomio ? x.polinomio : mcdintero(x.polinomio, y.polinomio);
             if (gradointero(g) >= 1) {
                 const Razionale &da = std::max(i.sinistra, j.sinistra);
                 const Razionale &a = std::min(i.destra, j.destra);
@@ -60,8 +64,8 @@ int conradice(const Radice &x, const Radice &y) {
                 }
             }
         }
-        dimezza(x.polinomio, i);
-        dimezza(y.polinomio, j);
+        stringi(x.polinomio, i);
+        stringi(y.polinomio, j);
     }
 }
 
@@ -92,7 +96,7 @@ Intero pavimentoradice(const Radice &x, const Razionale &scala) {
         if (basso == pavimento(i.destra * scala)) {
             return basso;
         }
-        dimezza(x.polinomio, i);
+        stringi(x.polinomio, i);
     }
 }
 
@@ -101,7 +105,7 @@ double approssimaradice(const Radice &x) {
     // The root is not 0 (a rational): in the end 0 is outside the interval.
     while ((i.sinistra < 0 && i.destra > 0) ||
            (i.destra - i.sinistra) * (Intero(1) << 64) > std::min(abs(i.sinistra), abs(i.destra))) {
-        dimezza(x.polinomio, i);
+        stringi(x.polinomio, i);
     }
     const Razionale meta = (i.sinistra + i.destra) / 2;
     const double v = quoziente(abs(numerator(meta)), denominator(meta));

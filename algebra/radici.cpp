@@ -201,16 +201,17 @@ std::vector<std::size_t> termini(const PolinomioIntero &f) {
 
 } // namespace
 
-Radicireali radicireali(const Polinomio &fattore) {
+Radicireali radicireali(const Fattore &fattore) {
     Radicireali r;
-    const PolinomioIntero f = interodi(fattore);
-    std::vector<Isolante> intervalli = isolaradici(f);
+    const PolinomioIntero f = interodi(fattore.polinomio);
+    std::vector<Isolante> intervalli = fattore.radici ? *fattore.radici : isolaradici(f);
     // Narrow enough that most comparisons between roots are settled by the
-    // intervals alone.
+    // intervals alone, and twenty digits of each are there without narrowing
+    // it again.
     for (Isolante &i : intervalli) {
         const Razionale scala =
             std::max({Razionale(1), Razionale(abs(i.sinistra)), Razionale(abs(i.destra))});
-        restringi(f, i, scala / (Intero(1) << 40));
+        restringi(f, i, scala / (Intero(1) << 80));
     }
     const std::vector<std::size_t> e = termini(f);
     std::optional<Accoppiate> nominate;

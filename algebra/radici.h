@@ -3,6 +3,7 @@
 // trinomial a·x²ⁿ + b·xⁿ + c through t = xⁿ, any other root as α.
 #pragma once
 
+#include "fattorizzazione.h"
 #include "polinomio.h"
 #include "radice.h"
 #include "reale.h"
@@ -32,7 +33,7 @@ struct Radicireali {
 };
 
 // The real roots of `fattore`: primitive, square-free, of degree 3 or more,
-// without a rational root.
-Radicireali radicireali(const Polinomio &fattore);
+// without a rational root (isolated here unless factoring did).
+Radicireali radicireali(const Fattore &fattore);
 
 } // namespace algebra

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace algebra {
@@ -29,9 +30,26 @@ unsigned variazioni(const Coefficienti &a) {
     return n;
 }
 
+// The work of a bisection, counted in additions of one limb (64 bits):
+// Taylor's shifts are nearly all of it.
+struct Lavoro {
+    std::uint64_t fatto = 0;
+};
+
 // q(x) -> q(x + 1), Taylor's shift by one: n^2 / 2 additions.
-void spostadiuno(Coefficienti &a) {
+void spostadiuno(Coefficienti &a, Lavoro &lavoro) {
     const std::size_t n = a.size();
+    std::size_t bit = 0;
+    for (const Intero &c : a) {
+        if (c != 0) {
+            bit = std::max(bit, static_cast<std::size_t>(msb(abs(c))));
+        }
+    }
+    // The coefficients grow by one bit an addition, n in all.
+    lavoro.fatto += static_cast<std::uint64_t>(n * n / 2 * ((bit + n) / 64 + 1));
+    if (lavoro.fatto > LAVOROMASSIMO) {
+        throw Radicitroppovicine();
+    }
     for (std::size_t i = 0; i + 1 < n; ++i) {
         for (std::size_t j = n - 1; j-- > i;) {
             a[j] += a[j + 1];
@@ -41,9 +59,9 @@ void spostadiuno(Coefficienti &a) {
 
 // The sign changes of (x + 1)^n q(1 / (x + 1)): the roots of q in (0, 1),
 // by Descartes' rule, exactly when the count is 0 or 1.
-unsigned variazioniinzerouno(Coefficienti q) {
+unsigned variazioniinzerouno(Coefficienti q, Lavoro &lavoro) {
     std::reverse(q.begin(), q.end());
-    spostadiuno(q);
+    spostadiuno(q, lavoro);
     return variazioni(q);
 }
 
@@ -97,7 +115,7 @@ Razionale potenzadidue(long e) {
 
 // The positive roots of p, whose constant term is not 0, each as an
 // interval of (0, 2^k) or a rational, in no particular order.
-void radicipositive(const Coefficienti &p, std::vector<Isolante> &radici) {
+void radicipositive(const Coefficienti &p, std::vector<Isolante> &radici, Lavoro &lavoro) {
     const unsigned tutte = variazioni(p);
     if (tutte == 0) {
         return;
@@ -127,7 +145,7 @@ void radicipositive(const Coefficienti &p, std::vector<Isolante> &radici) {
     while (!pila.empty()) {
         Nodo nodo = std::move(pila.back());
         pila.pop_back();
-        const unsigned v = variazioniinzerouno(nodo.q);
+        const unsigned v = variazioniinzerouno(nodo.q, lavoro);
         if (v == 0) {
             continue;
         }
@@ -164,7 +182,7 @@ void radicipositive(const Coefficienti &p, std::vector<Isolante> &radici) {
             }
         }
         Coefficienti destra = sinistra;
-        spostadiuno(destra);
+        spostadiuno(destra, lavoro);
         togliduepotenza(sinistra);
         togliduepotenza(destra);
         pila.push_back({std::move(destra), 2 * nodo.c + 1, nodo.j + 1});
@@ -219,14 +237,15 @@ std::vector<Isolante> isolaradici(const PolinomioIntero &p) {
         radici.push_back({0, 0});
         a.erase(a.begin());
     }
+    Lavoro lavoro;
     if (a.size() > 1) {
-        radicipositive(a, radici);
+        radicipositive(a, radici, lavoro);
         const std::size_t positive = radici.size();
         Coefficienti opposto = a;
         for (std::size_t i = 1; i < opposto.size(); i += 2) {
             opposto[i] = -opposto[i];
         }
-        radicipositive(opposto, radici);
+        radicipositive(opposto, radici, lavoro);
         for (std::size_t i = positive; i < radici.size(); ++i) {
             radici[i] = {-radici[i].destra, -radici[i].sinistra};
         }
@@ -366,25 +385,42 @@ std::optional<Razionale> radicerazionale(const PolinomioIntero &p, Isolante &rad
     return std::nullopt;
 }
 
-bool senzaradicirazionali(const PolinomioIntero &p) {
-    // Primes below 2^31 but far above the small ones, which the leading
-    // coefficient of a polynomial cleared of many fractions is a multiple
-    // of. For an irreducible factor of degree n, about one prime in e has
-    // no root of it.
-    static const std::uint64_t primi[] = {
-        2147483647, 2147483629, 2147483587, 2147483579, 2147483563, 2147483549, 2147483543,
-        2147483497, 2147483489, 2147483477, 2147483423, 2147483399, 2147483353, 2147483323,
-        2147483269, 2147483249, 2147483237, 2147483179, 2147483171, 2147483137};
-    for (const std::uint64_t primo : primi) {
+namespace {
+
+// Primes below 2^31 but far above the small ones, which the leading
+// coefficient of a polynomial cleared of many fractions is a multiple of.
+const std::uint64_t PRIMIGRANDI[] = {2147483647, 2147483629, 2147483587, 2147483579, 2147483563,
+                                     2147483549, 2147483543, 2147483497, 2147483489, 2147483477,
+                                     2147483423, 2147483399, 2147483353, 2147483323, 2147483269,
+                                     2147483249, 2147483237, 2147483179, 2147483171, 2147483137};
+
+// Whether for one of the first `quanti` primes p has no root in the field
+// of that prime's elements (or of its square).
+bool senzaradicimodulo(const PolinomioIntero &p, bool quadrato, std::size_t quanti) {
+    for (std::size_t i = 0; i < quanti; ++i) {
+        const std::uint64_t primo = PRIMIGRANDI[i];
         if (p.data().back() % primo == 0) {
             continue;
         }
-        const Modulare f = modulo(p, primo);
-        if (radicimodulo(f, primo) == 0) {
+        if (radicimodulo(modulo(p, primo), primo, quadrato) == 0) {
             return true;
         }
     }
     return false;
+}
+
+} // namespace
+
+bool senzaradicirazionali(const PolinomioIntero &p) {
+    // For an irreducible factor of degree n, about one prime in e has no
+    // root of it.
+    return senzaradicimodulo(p, false, std::size(PRIMIGRANDI));
+}
+
+bool senzafattoribassi(const PolinomioIntero &p) {
+    // About one prime in five shows it for an irreducible factor; what the
+    // first six do not show, the search for factors finds or not.
+    return senzaradicimodulo(p, true, 6);
 }
 
 Razionale piusemplice(const Razionale &a, const Razionale &b) {

@@ -8,10 +8,22 @@
 
 #include "polinomiinteri.h"
 
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace algebra {
+
+// The most work one isolation may take, in additions of one 64-bit limb:
+// about a twentieth of a second here. Roots that agree to hundreds of digits
+// (x^20 - 2(10^29 x - 1)^2 has two) would take longer; they are refused.
+constexpr std::uint64_t LAVOROMASSIMO = 20000000;
+
+// Thrown by isolaradici past LAVOROMASSIMO.
+struct Radicitroppovicine : std::runtime_error {
+    Radicitroppovicine() : std::runtime_error("radici troppo vicine") {}
+};
 
 // A real root of p alone in the open interval (sinistra, destra): p has no
 // other root there and is not 0 at either end. sinistra == destra: the root
@@ -22,7 +34,8 @@ struct Isolante {
 };
 
 // The real roots of p, square-free and of degree 1 or more, in increasing
-// order, each in its own interval; the intervals do not overlap.
+// order, each in its own interval; the intervals do not overlap. Throws
+// Radicitroppovicine when separating them would take too long.
 std::vector<Isolante> isolaradici(const PolinomioIntero &p);
 
 // The root's interval halved until it is at most `ampiezza` wide, or the
@@ -41,6 +54,12 @@ std::optional<Razionale> radicerazionale(const PolinomioIntero &p, Isolante &rad
 // p has no root modulo the prime, where a rational root would give one.
 // false says nothing.
 bool senzaradicirazionali(const PolinomioIntero &p);
+
+// Whether p, primitive and of degree 3 or more, surely has no factor of
+// degree 1 or 2 over the rationals: modulo some prime that does not divide
+// its leading coefficient, p has no root in the field of p^2 elements,
+// where such a factor would give one. false says nothing.
+bool senzafattoribassi(const PolinomioIntero &p);
 
 // The rational with the smallest denominator strictly between a and b,
 // for a < b (the smallest in size among those).

@@ -63,7 +63,9 @@ int cifrein(const Intero &n) {
 // From the double when it is in range, else by halving a range that holds
 // the exponent, each step an exact comparison.
 int esponentedieci(const Reale &m) {
-    const double v = approssima(m);
+    // A root of higher degree: its interval's upper end, a fraction, is
+    // close enough to start from.
+    const double v = m.radice ? approssima(razionale(m.radice->destra)) : approssima(m);
     if (std::isfinite(v) && v > 1e-300 && v < 1e300) {
         // The double's exponent is right or one off; exact comparisons decide.
         int e = static_cast<int>(std::floor(std::log10(v)));
@@ -186,6 +188,10 @@ int segnoinreale(const PolinomioIntero &p, const Reale &x) {
 }
 
 int confronta(const Reale &x, const Reale &y) {
+    if (x.radice && x.radice == y.radice) {
+        // Copies of one root share it.
+        return 0;
+    }
     if (x.radice) {
         return confrontaradice(*x.radice, y);
     }

@@ -4,6 +4,7 @@
 #include "fratta.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
+#include "radicireali.h"
 #include "riduzione.h"
 #include "sistema.h"
 #include "svolgimentosistema.h"
@@ -155,6 +156,11 @@ bool dasaltare(const std::string &riga) {
 bool risolvisolo(std::string_view testo, bool svolgimento) {
     try {
         return risolviuna(testo, svolgimento);
+    } catch (const algebra::Radicitroppovicine &) {
+        rifiuta(testo, nullptr,
+                "radici reali troppo vicine tra loro: separarle richiede più calcoli di quanti "
+                "ne spettano a una riga");
+        return false;
     } catch (const std::exception &e) {
         rifiuta(testo, nullptr, std::string("errore interno: ") + e.what());
         return false;

@@ -122,14 +122,29 @@ std::string annidato(const algebra::Annidato &a) {
     return (a.segno < 0 ? SEGNOMENO : "") + radicedi(a.indice) + "(" + surd(a.sotto) + ")";
 }
 
-std::string alfa(const Reale &x, const Alfa &numerazione) {
+// x's place in `numerazione`: the same root of the chart is mostly the very
+// same object, shared by every copy of it; otherwise an exact comparison.
+std::size_t posto(const Reale &x, const Alfa &numerazione) {
     const auto &r = numerazione.radici;
-    const auto dove = std::find_if(r.begin(), r.end(),
-                                   [&x](const Reale &y) { return algebra::confronta(x, y) == 0; });
-    if (dove == r.end() || r.size() == 1) {
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (r[i].radice == x.radice) {
+            return i;
+        }
+    }
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (algebra::confronta(x, r[i]) == 0) {
+            return i;
+        }
+    }
+    return r.size();
+}
+
+std::string alfa(const Reale &x, const Alfa &numerazione) {
+    const std::size_t i = posto(x, numerazione);
+    if (i == numerazione.radici.size() || numerazione.radici.size() == 1) {
         return "\u03B1";
     }
-    return "\u03B1" + pedice(static_cast<std::size_t>(dove - r.begin()) + 1);
+    return "\u03B1" + pedice(i + 1);
 }
 
 std::string utf8(const Reale &x, const Alfa &numerazione) {
@@ -153,12 +168,12 @@ bool ealfa(const Reale &x) {
 // Seven significant digits, and as many more, up to twenty, as it takes for
 // no two α of the answer to look the same (beyond that their names and
 // their order tell them apart).
-int cifre(const Alfa &numerazione) {
+int cifre(const std::vector<Reale> &radici) {
     constexpr int minime = 7;
     constexpr int massime = 20;
     for (int n = minime; n < massime; ++n) {
         std::vector<std::string> testi;
-        for (const Reale &x : numerazione.radici) {
+        for (const Reale &x : radici) {
             testi.push_back(scrittura::testoseicifre(scrittura::seicifre(x, n)));
         }
         if (std::adjacent_find(testi.begin(), testi.end()) == testi.end()) {
@@ -168,12 +183,10 @@ int cifre(const Alfa &numerazione) {
     return massime;
 }
 
-// x as `numerazione` holds it, with its narrowed interval, when it is there.
+// x as `numerazione` holds it, narrowed, when it is there.
 const Reale &ristretto(const Reale &x, const Alfa &numerazione) {
-    const auto &r = numerazione.radici;
-    const auto dove = std::find_if(r.begin(), r.end(),
-                                   [&x](const Reale &y) { return algebra::confronta(x, y) == 0; });
-    return dove == r.end() ? x : *dove;
+    const std::size_t i = posto(x, numerazione);
+    return i == numerazione.radici.size() ? x : numerazione.radici[i];
 }
 
 // k / 10^decimali in fixed point: −1.879386.
@@ -222,16 +235,10 @@ void aggiungialfa(Alfa &numerazione, const std::vector<Reale> &numeri) {
         const auto dopo = std::find_if(
             r.begin(), r.end(), [&x](const Reale &y) { return algebra::confronta(x, y) <= 0; });
         if (dopo == r.end() || algebra::confronta(x, *dopo) != 0) {
-            // Narrowed once to more than its digits will need, so that
-            // writing them halves no interval again and again.
-            const algebra::Radice &radice = *x.radice;
-            const algebra::Razionale scala =
-                std::max({algebra::Razionale(1), algebra::Razionale(abs(radice.sinistra)),
-                          algebra::Razionale(abs(radice.destra))});
-            r.insert(dopo, algebra::comereale(
-                               algebra::ristretta(radice, scala / (algebra::Intero(1) << 80))));
+            r.insert(dopo, x);
         }
     }
+    numerazione.cifre = cifre(r);
 }
 
 Alfa alfadi(const std::vector<esatto::Intervallo> &insieme) {
@@ -269,11 +276,11 @@ std::string testoreale(const Reale &x, bool unicode, const Alfa &numerazione) {
 
 std::string decimalialfa(const Reale &x, const Alfa &numerazione) {
     return scrittura::testoseicifre(
-        scrittura::seicifre(ristretto(x, numerazione), cifre(numerazione)));
+        scrittura::seicifre(ristretto(x, numerazione), numerazione.cifre));
 }
 
 std::string intervalloalfa(const Reale &x, const Alfa &numerazione) {
-    const int n = cifre(numerazione);
+    const int n = numerazione.cifre;
     const Reale &y = ristretto(x, numerazione);
     const int decimali = n - 1 - scrittura::seicifre(y, n).esponente;
     const Intero basso = scrittura::pavimentodieci(y, decimali);

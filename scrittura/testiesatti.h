@@ -13,13 +13,16 @@
 #include <vector>
 
 // The roots an answer names α₁, α₂… (α when there is one): the roots of
-// higher degree with no other name, distinct, in increasing order.
+// higher degree with no other name, distinct, in increasing order, and the
+// digits that tell them apart (seven significant ones, up to twenty where
+// two are close).
 struct Alfa {
     std::vector<algebra::Reale> radici;
+    int cifre = 7;
 };
 
 // The α among these numbers added to `alfa`, which stays distinct and
-// increasing.
+// increasing, and its digits worked out again.
 void aggiungialfa(Alfa &alfa, const std::vector<algebra::Reale> &numeri);
 
 // The α among the ends of a set.

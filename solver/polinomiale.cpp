@@ -66,7 +66,7 @@ RigaSchema riga(const algebra::Fattore &fattore) {
         r.segnipropri = r.studio.segni;
         return r;
     }
-    r.ricerca = algebra::radicireali(fattore.polinomio);
+    r.ricerca = algebra::radicireali(fattore);
     r.radici = r.ricerca.radici;
     for (std::size_t k = 0; k <= r.radici.size(); ++k) {
         r.segnipropri.push_back((r.radici.size() - k) % 2 == 0 ? esatto::POSITIVO

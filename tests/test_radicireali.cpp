@@ -281,6 +281,16 @@ TEST(RadiciReali, ComparedExactly) {
     EXPECT_EQ(algebra::confronta(largoalfa, largocubica), 1);
     EXPECT_EQ(algebra::confronta(largocubica, largoalfa), -1);
     EXPECT_EQ(algebra::confronta(largoalfa, strettoalfa), 0);
+    // ∛2 alone in (6/5, 13/10) as a root of (x^3 - 2)(x^3 - x - 1), α in
+    // (5/4, 7/5): the polynomials share x^3 - x - 1, whose root is not where
+    // the intervals meet.
+    const Reale cubicainprodotto = algebra::comereale(
+        {prodotto({pol({"-2", "0", "0", "1"}), pol({"-1", "-1", "0", "1"})}),
+         algebra::frazione(6, 5), algebra::frazione(13, 10), algebra::Alfa{}});
+    const Reale alfaaccanto = algebra::comereale(
+        {pol({"-1", "-1", "0", "1"}), algebra::frazione(5, 4), algebra::frazione(7, 5), algebra::Alfa{}});
+    EXPECT_EQ(algebra::confronta(cubicainprodotto, alfaaccanto), -1);
+    EXPECT_EQ(algebra::confronta(cubicainprodotto, cubica), 0);
     // ∛2 found again as a root of x^6 - 4 = (x^3 - 2)(x^3 + 2).
     const algebra::Radicireali sesta = radici(pol({"-4", "0", "0", "0", "0", "0", "1"}));
     EXPECT_EQ(algebra::confronta(sesta.radici.at(1), cubica), 0);

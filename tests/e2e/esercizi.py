@@ -344,6 +344,117 @@ def sistema(rng):
             tuple(sorted({e for p in parti for e in p[2]})))
 
 
+def alto(rng):
+    """One exercise of higher degree: (student's text, its inequalities for
+    sympy, the values where a typed denominator is 0). Binomials a x^n + b,
+    trinomials in x^n, polynomials of degree 3 to 6 that do not factor over
+    the rationals, and products, fractions and systems around them."""
+    zero = Testo("0", "0", "0")
+    rel = relazione(rng)
+
+    def binomio():
+        n = rng.choice([3, 3, 4, 5, 6])
+        c = [Fraction(0)] * (n + 1)
+        c[n] = Fraction(rng.choice([1, 1, 1, 2, 3]))
+        c[0] = Fraction(rng.choice([-7, -5, -3, -2, 2, 3, 5, -16, 27, -32, -81]))
+        return c
+
+    def trinomio():
+        m = rng.choice([2, 2, 3])
+        c = [Fraction(0)] * (2 * m + 1)
+        c[2 * m] = Fraction(1)
+        c[m] = Fraction(rng.choice([-9, -6, -5, -4, -3, -1, 1, 2, 4]))
+        c[0] = Fraction(rng.choice([-6, -3, -2, -1, 1, 2, 3, 5]))
+        return c
+
+    def irriducibile():
+        n = rng.randint(3, 6)
+        c = [Fraction(rng.randint(-5, 5)) for _ in range(n)] + [Fraction(rng.choice([1, 1, 2]))]
+        if c[0] == 0:
+            c[0] = Fraction(rng.choice([-1, 1]))
+        return c
+
+    def qualunque():
+        return rng.choice([binomio, trinomio, irriducibile])()
+
+    tipo = rng.randrange(6)
+    esclusi = ()
+    if tipo <= 2:
+        sin, des = polinomio([binomio, trinomio, irriducibile][tipo](), rng), zero
+    elif tipo == 3:  # linear factors times one of higher degree, typed as a product
+        alto_ = fattore(qualunque(), rng)
+        fattori = [fattore(lineare(radice(rng)), rng) for _ in range(rng.randint(1, 2))]
+        if rng.random() < 0.3:
+            alto_ = Testo(alto_.ascii + "^2", alto_.unicode + "\u00b2", alto_.sympy + "**2")
+        parti = fattori + [alto_]
+        rng.shuffle(parti)
+        sin = Testo("".join(p.ascii for p in parti), "".join(p.unicode for p in parti),
+                    "*".join(p.sympy for p in parti))
+        des = zero
+    elif tipo == 4:  # a fraction with one of higher degree above or below
+        r = radice(rng)
+        lin = fattore(lineare(r), rng)
+        grande = tra_parentesi(polinomio(qualunque(), rng))
+        if rng.random() < 0.5:
+            sin = Testo(grande.ascii + "/" + lin.ascii, grande.unicode + "/" + lin.unicode,
+                        f"({grande.sympy})/({lin.sympy})")
+            esclusi = (f"Rational({r.numerator}, {r.denominator})",)
+        else:
+            sin = Testo(lin.ascii + "/" + grande.ascii, lin.unicode + "/" + grande.unicode,
+                        f"({lin.sympy})/({grande.sympy})")
+        des = zero
+    else:  # a system: one of higher degree and a line
+        prima = polinomio(qualunque(), rng)
+        k = radice(rng)
+        rel2 = relazione(rng)
+        seconda = potenzax(1)
+        testo = (scritta((prima, zero), (rel,), rng) + "; " +
+                 scritta((seconda, polinomio([k], rng)), (rel2,), rng))
+        return (testo, (disuguaglianza(prima, rel, zero),
+                        disuguaglianza(seconda, rel2, polinomio([k], rng))), ())
+    return scritta((sin, des), (rel,), rng), (disuguaglianza(sin, rel, des),), esclusi
+
+
+def soluzioni_esatte(disuguaglianze, esclusi=()):
+    """The set of x satisfying all of disuguaglianze, without esclusi, built
+    from sympy's exact real roots (CRootOf) of each numerator and
+    denominator and the exact sign at a rational point of every stretch:
+    solveset answers the casus irreducibilis with a ConditionSet."""
+    import sympy
+
+    x = sympy.Symbol("x")
+    insieme = sympy.S.Reals
+    for lhs, rel in disuguaglianze:
+        e = sympy.together(eval(lhs, {"x": x, "Rational": sympy.Rational}))
+        n, d = sympy.fraction(e)
+        n, d = sympy.Poly(n, x), sympy.Poly(d, x)
+        radici_n = set(n.real_roots()) if n.degree() > 0 else set()
+        radici_d = set(d.real_roots()) if d.degree() > 0 else set()
+        radici = sorted(radici_n | radici_d, key=lambda r: sympy.N(r, 60))
+        vale = {">": lambda v: v > 0, "<": lambda v: v < 0,
+                ">=": lambda v: v >= 0, "<=": lambda v: v <= 0}[rel]
+        punti = []
+        numeri = [sympy.N(r, 60) for r in radici]
+        if not radici:
+            punti = [sympy.Integer(0)]
+        else:
+            punti.append(sympy.floor(numeri[0]) - 1)
+            for a, b in zip(numeri, numeri[1:]):
+                punti.append(sympy.Rational(str(sympy.N((a + b) / 2, 60))))
+            punti.append(sympy.ceiling(numeri[-1]) + 1)
+        parte = sympy.S.EmptySet
+        for i, p in enumerate(punti):
+            if vale(n.eval(p) / d.eval(p)):
+                lo = radici[i - 1] if i > 0 else -sympy.oo
+                hi = radici[i] if i < len(radici) else sympy.oo
+                parte = parte.union(sympy.Interval.open(lo, hi))
+        for r in radici:
+            if r not in radici_d and rel in (">=", "<="):
+                parte = parte.union(sympy.FiniteSet(r))
+        insieme = sympy.Intersection(insieme, parte)
+    return sympy.Complement(insieme, sympy.FiniteSet(*(sympy.sympify(v) for v in esclusi)))
+
+
 def soluzioni(disuguaglianze, esclusi=()):
     """sympy's set of x satisfying all of disuguaglianze, without esclusi."""
     import sympy  # the checks and the benchmark's comparison alone need it
@@ -357,11 +468,11 @@ def soluzioni(disuguaglianze, esclusi=()):
     return sympy.Complement(insieme, sympy.FiniteSet(*(sympy.sympify(v) for v in esclusi)))
 
 
-def foglio(n, seed=2026, fratte=False, sistemi=False):
-    """n exercises, the same for the same seed: polynomials, fractions or
-    systems."""
+def foglio(n, seed=2026, fratte=False, sistemi=False, alti=False):
+    """n exercises, the same for the same seed: polynomials, fractions,
+    systems or exercises of higher degree."""
     rng = random.Random(seed)
-    genera = sistema if sistemi else fratta if fratte else esercizio
+    genera = alto if alti else sistema if sistemi else fratta if fratte else esercizio
     return [genera(rng) for _ in range(n)]
 
 

@@ -7,7 +7,7 @@ import re
 import subprocess
 import unittest
 
-from esercizi import foglio, soluzioni
+from esercizi import foglio, soluzioni, soluzioni_esatte
 from program import RUN_TIMEOUT, WINDOWS, command, error_file, read_back
 from terminal import Terminal
 
@@ -101,6 +101,161 @@ class SystemSheet(Sheet):
     def test_sheet_against_sympy(self):
         self.check_sheet(foglio(int(os.environ.get("DISEQUAZIONE_SISTEMI", "40")), seed=13,
                                 sistemi=True))
+
+
+APICI = str.maketrans("\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079\u207b",
+                      "0123456789-")
+PEDICI = str.maketrans("\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089",
+                       "0123456789")
+RADICI = {"\u221a": 2, "\u221b": 3, "\u221c": 4}
+
+
+def utf8_in_sympy(text):
+    """A UTF-8 answer written in sympy's syntax, read here on its own rules
+    rather than the program's: ∛2 is root(2, 3), ⁵√(…) root(…, 5), 2∛2 is
+    2*root(2, 3), 10⁻⁶ is 10**(-6)."""
+    out, i = "", 0
+    while i < len(text):
+        c = text[i]
+        indice = None
+        j = i
+        while j < len(text) and text[j] in "\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079":
+            j += 1
+        if j > i and j < len(text) and text[j] == "\u221a":
+            indice, i = int(text[i:j].translate(APICI)), j
+            c = text[i]
+        if c in RADICI:
+            n = indice or RADICI[c]
+            i += 1
+            if text[i] == "(":
+                livello, fine = 0, i
+                while True:
+                    livello += {"(": 1, ")": -1}.get(text[fine], 0)
+                    fine += 1
+                    if livello == 0:
+                        break
+                argomento, i = utf8_in_sympy(text[i + 1:fine - 1]), fine
+            else:
+                fine = i
+                while fine < len(text) and text[fine].isdigit():
+                    fine += 1
+                argomento, i = text[i:fine], fine
+            if out and out[-1].isdigit():
+                out += "*"
+            out += f"root({argomento}, {n})"
+            continue
+        if c in "\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079\u207b":
+            j = i
+            while j < len(text) and text[j] in "\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079\u207b":
+                j += 1
+            out += "**(" + text[i:j].translate(APICI) + ")"
+            i = j
+            continue
+        out += {"\u2212": "-", "\u00b7": "*", "\u221e": "oo"}.get(c, c)
+        i += 1
+    return out
+
+
+def pezzi_della_riga(line, unicode):
+    """An answer S = … with its α: each stretch as (start, end, start
+    closed, end closed), the ends as sympy numbers, α as the root of its
+    polynomial (a CRootOf) nearest to the value written."""
+    from sympy.parsing.sympy_parser import (convert_xor, implicit_multiplication_application,
+                                            parse_expr, standard_transformations)
+
+    trasforma = standard_transformations + (implicit_multiplication_application, convert_xor)
+    x = sympy.Symbol("x")
+    if unicode:
+        line = (line.replace("\u03b1", "alfa").translate(PEDICI).replace("\u2248", "~")
+                .replace("\u222a", "U").replace("\u2205", "{}"))
+    assert line.startswith("S = "), line
+    insieme, _, definizioni = line[4:].partition(", alfa")
+    alfa = {}
+    if definizioni:
+        nomi = []
+        for voce in ("alfa" + definizioni).split(", "):
+            nome, _, resto = voce.partition(" ~ ")
+            valore, _, polinomio = resto.partition(" radic")
+            nomi.append((nome, valore))
+            if polinomio:
+                testo = polinomio.split(" di ", 1)[1]
+                p = sympy.Poly(parse_expr(utf8_in_sympy(testo) if unicode else testo,
+                                          local_dict={"x": x}, transformations=trasforma), x)
+                radici = p.real_roots()
+                for n, v in nomi:
+                    v = sympy.sympify(utf8_in_sympy(v) if unicode else v, convert_xor=True)
+                    alfa[n] = min(radici, key=lambda r: abs(sympy.N(r - v, 40)))
+                nomi = []
+
+    def numero(t):
+        return sympy.sympify(utf8_in_sympy(t) if unicode else t, locals=dict(alfa, root=sympy.root),
+                             convert_xor=True)
+
+    if insieme in ("{}", "\u2205"):
+        return []
+    pezzi = []
+    for parte in insieme.split(" U "):
+        if parte.startswith("{"):
+            v = numero(parte[1:-1])
+            pezzi.append((v, v, True, True))
+            continue
+        da, a = parte[1:-1].split(" ; ")
+        pezzi.append((numero(da), numero(a), parte[0] == "[", parte[-1] == "]"))
+    return pezzi
+
+
+def pezzi_dell_insieme(insieme):
+    """The same for a sympy set."""
+    if insieme == sympy.S.EmptySet:
+        return []
+    parti = insieme.args if isinstance(insieme, sympy.Union) else (insieme,)
+    pezzi = []
+    for p in parti:
+        if isinstance(p, sympy.FiniteSet):
+            pezzi += [(v, v, True, True) for v in p.args]
+        else:
+            pezzi.append((p.start, p.end, not p.left_open, not p.right_open))
+    return sorted(pezzi, key=lambda t: sympy.N(t[0], 60))
+
+
+def stesso_numero(a, b):
+    """Exactly the same real number: equal to 40 digits, and a root of b's
+    minimal polynomial, whose roots are much further apart."""
+    if a.is_infinite or b.is_infinite:
+        return a == b
+    if abs(sympy.N(a - b, 60)) > sympy.Float("1e-40"):
+        return False
+    y = sympy.Symbol("y")
+    return sympy.rem(sympy.minimal_polynomial(b, y), sympy.minimal_polynomial(a, y), y) == 0
+
+
+class HigherDegreeSheet(unittest.TestCase):
+    """Binomials, trinomials in x^n, polynomials of degree 3 to 6 that do
+    not factor, and products, fractions and systems around them: the same
+    sets as sympy's exact real roots give, α matched to its CRootOf."""
+
+    @unittest.skipIf(sympy is None, "needs sympy")
+    def test_sheet_against_sympy(self):
+        exercises = foglio(int(os.environ.get("DISEQUAZIONE_ALTI", "40")), seed=14, alti=True)
+        sheet = "".join(e[0] + "\n" for e in exercises).encode()
+        expected = [pezzi_dell_insieme(soluzioni_esatte(d, esclusi)) for _, d, esclusi in exercises]
+        for locale in ("C", "C.UTF-8"):
+            done = run_with(["-"], stdin=sheet, locale=locale)
+            self.assertEqual(done.stderr, b"", locale)
+            self.assertEqual(done.returncode, 0, locale)
+            lines = done.stdout.decode().splitlines()
+            self.assertEqual(len(lines), len(exercises), locale)
+            unicode = locale != "C" and not WINDOWS
+            for (testo, *_), line, answer in zip(exercises, lines, expected):
+                with self.subTest(testo=testo, locale=locale):
+                    if not unicode:
+                        self.assertTrue(line.isascii(), line)
+                    pezzi = pezzi_della_riga(line, unicode)
+                    self.assertEqual(len(pezzi), len(answer), line)
+                    for (a, b, ca, cb), (e, f, ce, cf) in zip(pezzi, answer):
+                        self.assertEqual((ca, cb), (ce, cf), line)
+                        self.assertTrue(stesso_numero(a, e), f"{line}: {a} is not {e}")
+                        self.assertTrue(stesso_numero(b, f), f"{line}: {b} is not {f}")
 
 
 class CommandLine(unittest.TestCase):

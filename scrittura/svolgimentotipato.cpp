@@ -22,13 +22,19 @@ std::string relazione(algebra::Verso verso, bool unicode) {
 void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unicode,
                        const Alfa &alfa, std::vector<std::string> &righe) {
     const algebra::Fattorizzazione &f = r.fattorizzazione;
-    std::vector<std::string> testo{"Si scompone in fattori:", testopolinomio(r.intero, unicode) +
-                                                                  " = " +
-                                                                  testoprodotto(f, unicode)};
-    if (f.costante < 0) {
-        testo.push_back(costantenegativa(f, unicode) + " del prodotto.");
+    const std::string polinomio = testopolinomio(r.intero, unicode);
+    const std::string prodotto = testoprodotto(f, unicode);
+    std::vector<std::string> testo;
+    if (prodotto == polinomio) {
+        // Nothing to factor: no "P = P".
+        testo.emplace_back("Si studia il segno del polinomio:");
+    } else {
+        testo = {"Si scompone in fattori:", polinomio + " = " + prodotto};
+        if (f.costante < 0) {
+            testo.push_back(costantenegativa(f, unicode) + " del prodotto.");
+        }
+        testo.emplace_back("Si studia il segno di ogni fattore:");
     }
-    testo.emplace_back("Si studia il segno di ogni fattore:");
     for (const polinomiale::RigaSchema &riga : r.schema.righe) {
         const std::vector<std::string> studio = studiofattore(riga, alfa);
         testo.insert(testo.end(), studio.begin(), studio.end());

@@ -64,7 +64,11 @@ TEST_P(Typed, WritesTheWorkingAsAClassWritesIt) {
               c.expected);
     EXPECT_EQ(lines[c.expected.size()], "");
     for (const std::string &line : lines) {
-        EXPECT_LE(width(line), c.columns) << line;
+        // The set, the last line, stays on one line for the scripts that
+        // read it, however long.
+        if (&line != &lines.back()) {
+            EXPECT_LE(width(line), c.columns) << line;
+        }
         if (!c.unicode) {
             EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char byte) {
                 return (byte & 0x80) == 0;
@@ -128,7 +132,54 @@ INSTANTIATE_TEST_SUITE_P(
              "1)(x\u00B2 \u2212 3)", "Il fattore numerico \u22121 \u00E8 negativo:",
              "cambia il segno del prodotto.", "Si studia il segno di ogni fattore:",
              "x + 2 > 0  per x > \u22122", "x \u2212 1 > 0  per x > 1",
-             "x\u00B2 \u2212 3 > 0  per x < \u2212\u221A3 \u2228 x > \u221A3  (\u0394 =", "12)"}}),
+             "x\u00B2 \u2212 3 > 0  per x < \u2212\u221A3 \u2228 x > \u221A3  (\u0394 =", "12)"}},
+        // A factor without real roots, said so; no "P = P" for one that stays whole.
+        TypedCase{"factor_without_real_roots",
+                  "x^5 - 32 > 0",
+                  71,
+                  false,
+                  {"Svolgimento", "x^5 - 32 > 0",
+                   "Si porta tutto al primo membro e si riduce:", "x^5 - 32 > 0",
+                   "Si scompone in fattori:", "x^5 - 32 = (x - 2)(x^4 + 2x^3 + 4x^2 + 8x + 16)",
+                   "Si studia il segno di ogni fattore:", "x - 2 > 0  per x > 2",
+                   "x^4 + 2x^3 + 4x^2 + 8x + 16 non ha radici reali: e' sempre positivo."}},
+        TypedCase{"biquadratic_through_t",
+                  "x^4 - 10x^2 + 1 < 0",
+                  71,
+                  false,
+                  {"Svolgimento", "x^4 - 10x^2 + 1 < 0",
+                   "Si porta tutto al primo membro e si riduce:", "x^4 - 10x^2 + 1 < 0",
+                   "Si studia il segno del polinomio:",
+                   "x^4 - 10x^2 + 1: si pone t = x^2, t^2 - 10t + 1 = 0 per t = 5-2*sqrt(6)",
+                   "V t = 5+2*sqrt(6).",
+                   "x^2 = 5-2*sqrt(6) per x = -sqrt(3)+sqrt(2) V x = sqrt(3)-sqrt(2).",
+                   "x^2 = 5+2*sqrt(6) per x = -sqrt(3)-sqrt(2) V x = sqrt(3)+sqrt(2).",
+                   "x^4 - 10x^2 + 1 > 0  per x < -sqrt(3)-sqrt(2) V -sqrt(3)+sqrt(2) < x <",
+                   "sqrt(3)-sqrt(2) V x > sqrt(3)+sqrt(2)"}},
+        TypedCase{"trinomial_into_binomials",
+                  "x^6 - 7x^3 + 6 > 0",
+                  71,
+                  false,
+                  {"Svolgimento", "x^6 - 7x^3 + 6 > 0",
+                   "Si porta tutto al primo membro e si riduce:", "x^6 - 7x^3 + 6 > 0",
+                   "Si scompone in fattori:", "x^6 - 7x^3 + 6 = (x - 1)(x^2 + x + 1)(x^3 - 6)",
+                   "Si studia il segno di ogni fattore:", "x - 1 > 0  per x > 1",
+                   "x^2 + x + 1 > 0  per ogni x  (Delta = -3 < 0)",
+                   "x^3 - 6 = 0 per x^3 = 6, cioe' x = 6^(1/3).", "x^3 - 6 > 0  per x > 6^(1/3)"}},
+        TypedCase{
+            "three_roots_by_bisection",
+            "x^3 - 3x + 1 >= 0",
+            71,
+            true,
+            {"Svolgimento", "x\u00B3 \u2212 3x + 1 \u2265 0",
+             "Si porta tutto al primo membro e si riduce:", "x\u00B3 \u2212 3x + 1 \u2265 0",
+             "Si studia il segno del polinomio:",
+             "x\u00B3 \u2212 3x + 1 ha tre radici reali, trovate per bisezione: \u03B1\u2081 tra",
+             "\u22121.879386 e \u22121.879385, \u03B1\u2082 tra 0.3472963 e 0.3472964, "
+             "\u03B1\u2083 tra 1.532088 e",
+             "1.532089.",
+             "x\u00B3 \u2212 3x + 1 > 0  per \u03B1\u2081 < x < \u03B1\u2082 \u2228 x > "
+             "\u03B1\u2083"}}),
     [](const testing::TestParamInfo<TypedCase> &info) { return std::string(info.param.name); });
 // NOLINTEND(bugprone-suspicious-missing-comma)
 

@@ -158,8 +158,8 @@ bool risolvisolo(std::string_view testo, bool svolgimento) {
         return risolviuna(testo, svolgimento);
     } catch (const algebra::Radicitroppovicine &) {
         rifiuta(testo, nullptr,
-                "radici reali troppo vicine tra loro: separarle richiede più calcoli di quanti "
-                "ne spettano a una riga");
+                "radici reali troppo vicine tra loro: separarle richiede troppi calcoli per una "
+                "riga");
         return false;
     } catch (const std::exception &e) {
         rifiuta(testo, nullptr, std::string("errore interno: ") + e.what());

@@ -71,6 +71,7 @@ const Esercizio esercizi[] = {
     {"radici_irrazionali_doppie", "(x^2 - 2)^2 (x - 1) >= 0", 3, "S = {-sqrt(2)} U [1 ; +oo)"},
     {"divisori_oltre_due_alla_sedici", "(x - 65537)(x + 65537)(x + 2) > 0", 3,
      "S = (-65537 ; -2) U (65537 ; +oo)"},
+    {"quarta_senza_radici", "x^4 + 1 > 0", 0, "S = (-oo ; +oo)"},
     {"dieci_quadratici_digitati",
      "(x^2 + 1)(x^2 + 2)(x^2 + 3)(x^2 + 4)(x^2 + 5)(x^2 + 6)(x^2 + 7)(x^2 + 8)(x^2 + 9)(x^2 + 10) "
      "> 0",

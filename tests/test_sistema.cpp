@@ -52,6 +52,11 @@ const Esercizio esercizi[] = {
     {"frazione", "1/x > 1; x^2 < 1/4", "S = (0 ; 1/2)"},
     {"frazione_con_valore_escluso", "(x^2 - 4)/(x - 2) > 0; x < 3", "S = (-2 ; 2) U (2 ; 3)"},
     {"frazione_e_doppia", "0 <= 1/x <= 1", "S = [1 ; +oo)"},
+    // α of one part, ∛2 of another, and the same α met again in a third.
+    {"alfa_e_radice_cubica", "x^3 - x - 1 > 0; x^3 - 2 > 0; x < 2",
+     "S = (alfa ; 2), alfa ~ 1.324718 radice di x^3 - x - 1"},
+    {"alfa_tra_due_parti", "x^3 - x - 1 < 0; (x - 1)(x^3 - x - 1) <= 0",
+     "S = [1 ; alfa), alfa ~ 1.324718 radice di x^3 - x - 1"},
 };
 
 // The line read, each inequality reduced and solved as the main loop does.

@@ -556,6 +556,10 @@ void PrintTo(const DigitsCase &value, std::ostream *out) {
     *out << value.name;
 }
 
+// Coefficients beyond a double's range, as a typed power gives them.
+const std::string MENO1E320 = "-1" + std::string(320, '0');
+const std::string UNOE400 = "1" + std::string(400, '0');
+
 class SixDigits : public testing::TestWithParam<DigitsCase> {};
 
 TEST_P(SixDigits, RoundHalfAwayFromZeroWithoutExponentNotation) {
@@ -583,7 +587,13 @@ INSTANTIATE_TEST_SUITE_P(
         DigitsCase{"small", "100000000000", "-799997", "7.99997\u00B710\u207B\u2076", true},
         DigitsCase{"smallest_fixed", "10000", "-1", "0.0001", true},
         DigitsCase{"below_fixed", "100000", "-1", "1\u00B710\u207B\u2075", true},
-        DigitsCase{"large", "1", "-1234567000000", "1.23457\u00B710\u00B9\u00B2", false}),
+        DigitsCase{"large", "1", "-1234567000000", "1.23457\u00B710\u00B9\u00B2", false},
+        // Beyond a double's range: the exponent found exactly, not through
+        // an infinity cast to int.
+        DigitsCase{"beyond_a_double", "3", MENO1E320.c_str(), "3.33333\u00B710\u00B3\u00B9\u2079",
+                   false},
+        DigitsCase{"below_a_double", UNOE400.c_str(), "-1", "1\u00B710\u207B\u2074\u2070\u2070",
+                   true}),
     [](const testing::TestParamInfo<DigitsCase> &info) { return std::string(info.param.name); });
 
 TEST(SixDigits, IrrationalRootsOnTheirHalfwayPoints) {

@@ -343,6 +343,11 @@ class AtATerminal(unittest.TestCase):
             self.assertEqual(os.waitstatus_to_exitcode(terminal.wait_exit()), 0)
 
 
+POTENZE_DI_FRAZIONI = ("((835965965117847783563874877402x^2 + 120383582546117840554174914861x + 3092873831891877351802136681"
+                       "06)/(136566412508416551951358147394x^2 + 648057856043966642114097081145x + 5479896097451617577375650"
+                       "33245))^10 > ((580727257410665087753523506724x^2 + 876855449435315827212466569578x + 635820993324345171174501004554)/(470304014279474709985449908670x^2 + 482620124262971074981814294383x + 753793187225615516584857050646))^10")
+
+
 class Refusals(unittest.TestCase):
     def test_refused_with_a_caret_the_others_solved(self):
         # (text, the caret's column in the text or None, the reason)
@@ -356,6 +361,9 @@ class Refusals(unittest.TestCase):
             ("1 \u2264 x > 2", 6, None),
             ("x > 0; x >> 1", 9, "verso non valido '>>'"),
             ("0^0 < x", 1, "0 elevato a 0 non ha valore"),
+            # Two fractions of quadratics with 30-digit coefficients, each to
+            # the tenth power: refused for its degree before any product.
+            (POTENZE_DI_FRAZIONI, None, "grado troppo alto (al massimo 20)"),
         )
         for text, column, reason in cases:
             with self.subTest(text=text):
@@ -378,6 +386,17 @@ class Refusals(unittest.TestCase):
                 if reason is not None:
                     self.assertEqual(lines[1].lstrip(" ^"), reason if WINDOWS else
                                      reason.replace("^3", "\u00b3").replace(" - ", " \u2212 "))
+
+    def test_each_line_of_a_sheet_on_its_own(self):
+        # Two roots of Mignotte's polynomial agree to hundreds of digits:
+        # that line is refused, the others answered.
+        done = run_with(["-"], stdin=b"x > 1\nx^20 - 2(100000000000000000000000000000x - 1)^2 > 0\n"
+                        b"x < 2\n", locale="C")
+        self.assertEqual(done.stdout, b"S = (1 ; +oo)\nS = (-oo ; 2)\n")
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.decode().splitlines()[1].strip(),
+                         "radici reali troppo vicine tra loro: separarle richiede troppi calcoli "
+                         "per una riga")
 
     def test_factors_that_do_not_break_are_solved(self):
         # Once refused as not breaking into rational factors: a root of a

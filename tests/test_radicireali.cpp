@@ -74,13 +74,13 @@ std::vector<Isolamento> isolamenti() {
         {"x4_10x2_1", pol({"1", "0", "-10", "0", "1"}), 4},
         {"x4_piu_1", pol({"1", "0", "0", "0", "1"}), 0},
         {"x5_meno_x", pol({"0", "-1", "0", "0", "0", "1"}), 3},
-        {"radici_esatte_sui_punti_medi", prodotto({pol({"-1", "1"}), pol({"-2", "1"}), pol({"-3", "1"})}),
-         3},
+        {"radici_esatte_sui_punti_medi",
+         prodotto({pol({"-1", "1"}), pol({"-2", "1"}), pol({"-3", "1"})}), 3},
         {"wilkinson", prodotto(wilkinson), 12},
         {"un_milionesimo_a_parte", prodotto(vicine), 10},
         // 2x^20 - 1: two roots near ±0.966
-        {"grado_venti", pol({"-1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                             "0", "0", "0", "0", "0", "0", "2"}),
+        {"grado_venti", pol({"-1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                             "0",  "0", "0", "0", "0", "0", "0", "0", "0", "2"}),
          2},
         // x^5 - 2(100x - 1)^2: Mignotte's, two roots 10^-12 apart near 1/100
         {"mignotte", pol({"-2", "400", "-20000", "0", "0", "1"}), 3},
@@ -107,8 +107,7 @@ TEST_P(Isola, EachRootAloneInItsInterval) {
             EXPECT_EQ(algebra::segnoin(c.p, r.sinistra), 0) << i;
         } else {
             EXPECT_LT(r.sinistra, r.destra) << i;
-            EXPECT_EQ(algebra::segnoin(c.p, r.sinistra) * algebra::segnoin(c.p, r.destra), -1)
-                << i;
+            EXPECT_EQ(algebra::segnoin(c.p, r.sinistra) * algebra::segnoin(c.p, r.destra), -1) << i;
         }
         if (i > 0) {
             EXPECT_LE(radici[i - 1].destra, r.sinistra) << i;
@@ -133,8 +132,9 @@ INSTANTIATE_TEST_SUITE_P(Radici, Isola, testing::ValuesIn(isolamenti()),
 // denominator; an irrational one found to be none.
 TEST(RadiciReali, RationalRootsFromTheirIntervals) {
     // (123456789012345678901234567 x - 987654321098765432109876543)(x^2 - 2)
-    const PolinomioIntero p = prodotto(
-        {pol({"-987654321098765432109876543", "123456789012345678901234567"}), pol({"-2", "0", "1"})});
+    const PolinomioIntero p =
+        prodotto({pol({"-987654321098765432109876543", "123456789012345678901234567"}),
+                  pol({"-2", "0", "1"})});
     std::vector<Razionale> trovate;
     for (Isolante i : algebra::isolaradici(p)) {
         if (const auto r = algebra::radicerazionale(p, i)) {
@@ -242,9 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
         Nominata{"biquadratica_annidata", pol({"-1", "0", "1", "0", "1"}),
                  algebra::Metodo::trinomio, "-sqrt((-1+sqrt(5))/2) sqrt((-1+sqrt(5))/2)"},
         // x^4 - 4x^2 + 1: t = 2 ± √3, √(2 + √3) = (√6 + √2)/2
-        Nominata{"snidata_con_denominatore", pol({"1", "0", "-4", "0", "1"}),
-                 algebra::Metodo::trinomio,
-                 "(-sqrt(6)-sqrt(2))/2 (-sqrt(6)+sqrt(2))/2 (sqrt(6)-sqrt(2))/2 (sqrt(6)+sqrt(2))/2"},
+        Nominata{
+            "snidata_con_denominatore", pol({"1", "0", "-4", "0", "1"}), algebra::Metodo::trinomio,
+            "(-sqrt(6)-sqrt(2))/2 (-sqrt(6)+sqrt(2))/2 (sqrt(6)-sqrt(2))/2 (sqrt(6)+sqrt(2))/2"},
         Nominata{"trinomio_in_x3", pol({"1", "0", "0", "-4", "0", "0", "1"}),
                  algebra::Metodo::trinomio, "(2-sqrt(3))^(1/3) (2+sqrt(3))^(1/3)"},
         Nominata{"alfa", pol({"-1", "-1", "0", "1"}), algebra::Metodo::bisezione, "alfa"},
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 // α against rationals, surds, named roots and itself found from another
 // polynomial: every comparison exact.
 TEST(RadiciReali, ComparedExactly) {
-    const Reale alfa = radici(pol({"-1", "-1", "0", "1"})).radici.at(0); // 1.3247…
+    const Reale alfa = radici(pol({"-1", "-1", "0", "1"})).radici.at(0);  // 1.3247…
     const Reale cubica = radici(pol({"-2", "0", "0", "1"})).radici.at(0); // 1.2599…
     EXPECT_EQ(algebra::confronta(alfa, algebra::razionale(algebra::frazione(4, 3))), -1);
     EXPECT_EQ(algebra::confronta(alfa, algebra::razionale(algebra::frazione(53, 40))), -1);
@@ -265,7 +265,8 @@ TEST(RadiciReali, ComparedExactly) {
     // √(7/4) = 1.3228…, below α
     EXPECT_EQ(algebra::confronta(alfa, algebra::irrazionale(0, 1, 7, 2)), 1);
     // The same α as a root of (x^3 - x - 1)(x^2 - 5), of degree 5.
-    const algebra::Radicireali grande = radici(prodotto({pol({"-1", "-1", "0", "1"}), pol({"-5", "0", "1"})}));
+    const algebra::Radicireali grande =
+        radici(prodotto({pol({"-1", "-1", "0", "1"}), pol({"-5", "0", "1"})}));
     int uguali = 0;
     for (const Reale &x : grande.radici) {
         uguali += algebra::confronta(x, alfa) == 0 ? 1 : 0;
@@ -274,21 +275,25 @@ TEST(RadiciReali, ComparedExactly) {
     EXPECT_EQ(uguali, 1);
     // Wide intervals that overlap: α and ∛2 both in (1, 2), told apart by
     // narrowing, and α in (1, 2) and in (5/4, 3/2) found the same.
-    const Reale largoalfa = algebra::comereale({pol({"-1", "-1", "0", "1"}), 1, 2, algebra::Alfa{}});
-    const Reale largocubica = algebra::comereale({pol({"-2", "0", "0", "1"}), 1, 2, algebra::Alfa{}});
-    const Reale strettoalfa = algebra::comereale(
-        {pol({"-1", "-1", "0", "1"}), algebra::frazione(5, 4), algebra::frazione(3, 2), algebra::Alfa{}});
+    const Reale largoalfa =
+        algebra::comereale({pol({"-1", "-1", "0", "1"}), 1, 2, algebra::Alfa{}});
+    const Reale largocubica =
+        algebra::comereale({pol({"-2", "0", "0", "1"}), 1, 2, algebra::Alfa{}});
+    const Reale strettoalfa =
+        algebra::comereale({pol({"-1", "-1", "0", "1"}), algebra::frazione(5, 4),
+                            algebra::frazione(3, 2), algebra::Alfa{}});
     EXPECT_EQ(algebra::confronta(largoalfa, largocubica), 1);
     EXPECT_EQ(algebra::confronta(largocubica, largoalfa), -1);
     EXPECT_EQ(algebra::confronta(largoalfa, strettoalfa), 0);
     // ∛2 alone in (6/5, 13/10) as a root of (x^3 - 2)(x^3 - x - 1), α in
     // (5/4, 7/5): the polynomials share x^3 - x - 1, whose root is not where
     // the intervals meet.
-    const Reale cubicainprodotto = algebra::comereale(
-        {prodotto({pol({"-2", "0", "0", "1"}), pol({"-1", "-1", "0", "1"})}),
-         algebra::frazione(6, 5), algebra::frazione(13, 10), algebra::Alfa{}});
-    const Reale alfaaccanto = algebra::comereale(
-        {pol({"-1", "-1", "0", "1"}), algebra::frazione(5, 4), algebra::frazione(7, 5), algebra::Alfa{}});
+    const Reale cubicainprodotto =
+        algebra::comereale({prodotto({pol({"-2", "0", "0", "1"}), pol({"-1", "-1", "0", "1"})}),
+                            algebra::frazione(6, 5), algebra::frazione(13, 10), algebra::Alfa{}});
+    const Reale alfaaccanto =
+        algebra::comereale({pol({"-1", "-1", "0", "1"}), algebra::frazione(5, 4),
+                            algebra::frazione(7, 5), algebra::Alfa{}});
     EXPECT_EQ(algebra::confronta(cubicainprodotto, alfaaccanto), -1);
     EXPECT_EQ(algebra::confronta(cubicainprodotto, cubica), 0);
     // ∛2 found again as a root of x^6 - 4 = (x^3 - 2)(x^3 + 2).
@@ -350,7 +355,8 @@ TEST(RadiciReali, RootsTooCloseAreRefused) {
     const PolinomioIntero a = pol({"-1", "100000000000000000000000000000"});
     std::vector<Intero> c(21, 0);
     c[20] = 1;
-    const PolinomioIntero p = PolinomioIntero(c.begin(), c.end()) - a * a * PolinomioIntero({Intero(2)});
+    const PolinomioIntero p =
+        PolinomioIntero(c.begin(), c.end()) - a * a * PolinomioIntero({Intero(2)});
     EXPECT_THROW(algebra::isolaradici(p), algebra::Radicitroppovicine);
 }
 

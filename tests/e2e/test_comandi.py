@@ -54,6 +54,24 @@ def set_of(line):
     return result
 
 
+def answers(test, exercises):
+    """The sheet through `disequazione -` in both locales, one line an
+    exercise, no refusal, ASCII where the locale asks for it: each answer
+    as (locale, the exercise's number, its line), in a subtest of its own."""
+    sheet = "".join(exercise[0] + "\n" for exercise in exercises).encode()
+    for locale in ("C", "C.UTF-8"):
+        done = run_with(["-"], stdin=sheet, locale=locale)
+        test.assertEqual(done.stderr, b"", locale)
+        test.assertEqual(done.returncode, 0, locale)
+        lines = done.stdout.decode().splitlines()
+        test.assertEqual(len(lines), len(exercises), locale)
+        for i, ((testo, *_), line) in enumerate(zip(exercises, lines)):
+            with test.subTest(testo=testo, locale=locale):
+                if locale == "C" or WINDOWS:
+                    test.assertTrue(line.isascii(), line)
+                yield locale, i, line
+
+
 class Sheet(unittest.TestCase):
     """A sheet of textbook exercises, in every form the generator knows,
     answered as sympy answers it."""
@@ -67,19 +85,9 @@ class Sheet(unittest.TestCase):
         self.check_sheet(foglio(int(os.environ.get("DISEQUAZIONE_ESERCIZI", "120")), seed=11))
 
     def check_sheet(self, exercises):
-        sheet = "".join(exercise[0] + "\n" for exercise in exercises).encode()
         expected = [soluzioni(inequalities, excluded) for _, inequalities, excluded in exercises]
-        for locale in ("C", "C.UTF-8"):
-            done = run_with(["-"], stdin=sheet, locale=locale)
-            self.assertEqual(done.stderr, b"", locale)
-            self.assertEqual(done.returncode, 0, locale)
-            lines = done.stdout.decode().splitlines()
-            self.assertEqual(len(lines), len(exercises), locale)
-            for (testo, *_), line, answer in zip(exercises, lines, expected):
-                with self.subTest(testo=testo, locale=locale):
-                    if locale == "C":
-                        self.assertTrue(line.isascii(), line)
-                    self.assertEqual(set_of(as_ascii(line)), answer)
+        for locale, i, line in answers(self, exercises):
+            self.assertEqual(set_of(as_ascii(line)), expected[i])
 
 
 class FractionSheet(Sheet):
@@ -237,25 +245,14 @@ class HigherDegreeSheet(unittest.TestCase):
     @unittest.skipIf(sympy is None, "needs sympy")
     def test_sheet_against_sympy(self):
         exercises = foglio(int(os.environ.get("DISEQUAZIONE_ALTI", "40")), seed=14, alti=True)
-        sheet = "".join(e[0] + "\n" for e in exercises).encode()
         expected = [pezzi_dell_insieme(soluzioni_esatte(d, esclusi)) for _, d, esclusi in exercises]
-        for locale in ("C", "C.UTF-8"):
-            done = run_with(["-"], stdin=sheet, locale=locale)
-            self.assertEqual(done.stderr, b"", locale)
-            self.assertEqual(done.returncode, 0, locale)
-            lines = done.stdout.decode().splitlines()
-            self.assertEqual(len(lines), len(exercises), locale)
-            unicode = locale != "C" and not WINDOWS
-            for (testo, *_), line, answer in zip(exercises, lines, expected):
-                with self.subTest(testo=testo, locale=locale):
-                    if not unicode:
-                        self.assertTrue(line.isascii(), line)
-                    pezzi = pezzi_della_riga(line, unicode)
-                    self.assertEqual(len(pezzi), len(answer), line)
-                    for (a, b, ca, cb), (e, f, ce, cf) in zip(pezzi, answer):
-                        self.assertEqual((ca, cb), (ce, cf), line)
-                        self.assertTrue(stesso_numero(a, e), f"{line}: {a} is not {e}")
-                        self.assertTrue(stesso_numero(b, f), f"{line}: {b} is not {f}")
+        for locale, i, line in answers(self, exercises):
+            pezzi = pezzi_della_riga(line, locale != "C" and not WINDOWS)
+            self.assertEqual(len(pezzi), len(expected[i]), line)
+            for (a, b, ca, cb), (e, f, ce, cf) in zip(pezzi, expected[i]):
+                self.assertEqual((ca, cb), (ce, cf), line)
+                self.assertTrue(stesso_numero(a, e), f"{line}: {a} is not {e}")
+                self.assertTrue(stesso_numero(b, f), f"{line}: {b} is not {f}")
 
 
 class CommandLine(unittest.TestCase):

@@ -233,11 +233,10 @@ std::optional<PolinomioIntero> fattorequadratico(const PolinomioIntero &g) {
 }
 
 std::vector<Fattore> comefattori(const Pezzi &pezzi) {
-    std::vector<Fattore> fattori;
-    fattori.reserve(pezzi.size());
-    for (const PolinomioIntero &g : pezzi) {
-        fattori.push_back({razionaledi(g), 1});
-    }
+    std::vector<Fattore> fattori(pezzi.size());
+    std::transform(pezzi.begin(), pezzi.end(), fattori.begin(), [](const PolinomioIntero &g) {
+        return Fattore{razionaledi(g), 1};
+    });
     return fattori;
 }
 
@@ -254,9 +253,8 @@ std::vector<Fattore> scomponi(const PolinomioIntero &g) {
     if (auto pezzi = trinomio(g)) {
         std::vector<Fattore> tutti;
         for (const PolinomioIntero &f : *pezzi) {
-            for (Fattore &h : scomponi(f)) {
-                tutti.push_back(std::move(h));
-            }
+            std::vector<Fattore> suoi = scomponi(f);
+            std::move(suoi.begin(), suoi.end(), std::back_inserter(tutti));
         }
         return tutti;
     }
@@ -267,9 +265,8 @@ std::vector<Fattore> scomponi(const PolinomioIntero &g) {
         pezzi.push_back(resto);
         return comefattori(pezzi);
     }
-    for (PolinomioIntero &f : quadraticireali(resto, irrazionali)) {
-        pezzi.push_back(std::move(f));
-    }
+    Pezzi quadratici = quadraticireali(resto, irrazionali);
+    std::move(quadratici.begin(), quadratici.end(), std::back_inserter(pezzi));
     while (gradointero(resto) >= 4) {
         auto fattore = fattorequadratico(resto);
         if (!fattore) {

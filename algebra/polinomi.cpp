@@ -33,11 +33,11 @@ std::vector<Intero> interi(const Polinomio &p, Intero &denominatore) {
     for (const Razionale &c : p.data()) {
         denominatore = lcm(denominatore, Intero(denominator(c)));
     }
-    std::vector<Intero> a;
-    a.reserve(p.size());
-    for (const Razionale &c : p.data()) {
-        a.push_back(numerator(c) * (denominatore / denominator(c)));
-    }
+    std::vector<Intero> a(p.size());
+    std::transform(p.data().begin(), p.data().end(), a.begin(),
+                   [&denominatore](const Razionale &c) {
+                       return Intero(numerator(c) * (denominatore / denominator(c)));
+                   });
     return a;
 }
 
@@ -58,11 +58,9 @@ Polinomio per(const Polinomio &a, const Polinomio &b) {
         }
     }
     const Intero d = da * db;
-    std::vector<Razionale> c;
-    c.reserve(z.size());
-    for (const Intero &k : z) {
-        c.push_back(d == 1 ? Razionale(k) : frazione(k, d));
-    }
+    std::vector<Razionale> c(z.size());
+    std::transform(z.begin(), z.end(), c.begin(),
+                   [&d](const Intero &k) { return d == 1 ? Razionale(k) : frazione(k, d); });
     return Polinomio(std::move(c));
 }
 
@@ -99,7 +97,7 @@ Polinomio monico(const Polinomio &p) {
 
 // Over the integers: Euclid's algorithm over the rationals, even with monic
 // remainders, makes their coefficients grow exponentially with the degree.
-Polinomio mcd(Polinomio a, Polinomio b) {
+Polinomio mcd(const Polinomio &a, const Polinomio &b) {
     if (a.size() == 0 && b.size() == 0) {
         return a;
     }

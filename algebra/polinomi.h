@@ -55,7 +55,7 @@ Polinomio monico(const Polinomio &p);
 
 // The monic greatest common divisor; zero only when both are zero. Worked
 // out over the integers (polinomiinteri.h), where coefficients stay small.
-Polinomio mcd(Polinomio a, Polinomio b);
+Polinomio mcd(const Polinomio &a, const Polinomio &b);
 
 // The content: the rational c with p = c * primitivo(p), where primitivo(p)
 // has coprime integer coefficients and a positive leading coefficient. Its

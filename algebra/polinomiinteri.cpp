@@ -5,7 +5,9 @@
 
 #include <boost/math/tools/polynomial_gcd.hpp>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -24,15 +26,10 @@ constexpr u64 PRIMI[] = {4611686018427387847ULL, 4611686018427387817ULL, 4611686
 // Whether a and b are surely coprime: so they are modulo a prime that
 // divides neither leading coefficient. false says nothing.
 bool coprimi(const PolinomioIntero &a, const PolinomioIntero &b) {
-    for (const u64 m : PRIMI) {
-        if (a.data().back() % m == 0 || b.data().back() % m == 0) {
-            continue;
-        }
-        if (gradomcdmodulo(modulo(a, m), modulo(b, m), m) == 0) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(std::begin(PRIMI), std::end(PRIMI), [&](u64 m) {
+        return a.data().back() % m != 0 && b.data().back() % m != 0 &&
+               gradomcdmodulo(modulo(a, m), modulo(b, m), m) == 0;
+    });
 }
 
 } // namespace
@@ -65,9 +62,8 @@ PolinomioIntero primitivointero(PolinomioIntero p) {
         g = -g;
     }
     if (g != 1) {
-        for (Intero &c : p.data()) {
-            c /= g;
-        }
+        std::transform(p.data().begin(), p.data().end(), p.data().begin(),
+                       [&g](const Intero &c) { return Intero(c / g); });
     }
     return p;
 }

@@ -34,12 +34,12 @@ int confrontacandidato(const Candidato &c, const Razionale &y) {
     if (c.quadratico) {
         return confronta(c.surd, razionale(y));
     }
-    int segno = 1;
+    int verso = 1;
     unsigned n = 0;
     // |candidate|^n against |y|^n, as a sign.
     int potenze = 0;
     if (const auto *r = std::get_if<Radicale>(&c.nome)) {
-        segno = r->coefficiente.sign();
+        verso = r->coefficiente.sign();
         n = r->indice;
         const Razionale modulo = abs(r->coefficiente);
         const Razionale sinistra = elevato(modulo, n) * r->radicando;
@@ -47,14 +47,14 @@ int confrontacandidato(const Candidato &c, const Razionale &y) {
         potenze = sinistra < destra ? -1 : (sinistra > destra ? 1 : 0);
     } else {
         const auto &a = std::get<Annidato>(c.nome);
-        segno = a.segno;
+        verso = a.segno;
         n = a.indice;
         potenze = confronta(a.sotto, razionale(elevato(Razionale(abs(y)), n)));
     }
-    if (y.sign() != segno) {
-        return segno;
+    if (y.sign() != verso) {
+        return verso;
     }
-    return segno > 0 ? potenze : -potenze;
+    return verso > 0 ? potenze : -potenze;
 }
 
 // The real n-th roots of k, n >= 1, k != 0, increasing: n-th powers taken
@@ -83,14 +83,14 @@ std::vector<Candidato> ennesime(const Razionale &k, unsigned n) {
     }
     const Razionale coefficiente = frazione(fuori, v);
     std::vector<Candidato> radici;
-    const auto metti = [&](int segno) {
+    const auto metti = [&](int verso) {
         Candidato c;
         if (indice == 2) {
             c.quadratico = true;
             c.surd =
-                irrazionale(0, segno * numerator(coefficiente), dentro, denominator(coefficiente));
+                irrazionale(0, verso * numerator(coefficiente), dentro, denominator(coefficiente));
         } else {
-            c.nome = Radicale{segno * coefficiente, indice, dentro};
+            c.nome = Radicale{verso * coefficiente, indice, dentro};
         }
         radici.push_back(std::move(c));
     };
@@ -117,11 +117,11 @@ void denesta(Annidato &a) {
         return;
     }
     // √(m / (2d)) as a surd: √(2 d m) / (2 d).
-    const auto radice = [&t](const Intero &m, int segno) {
+    const auto radice = [&t](const Intero &m, int verso) {
         const Intero due = 2 * t.d;
         const Quadrato q = quadratolibero(m * due);
-        return q.r == 1 ? razionale(frazione(segno * q.k, due))
-                        : irrazionale(0, segno * q.k, q.r, due);
+        return q.r == 1 ? razionale(frazione(verso * q.k, due))
+                        : irrazionale(0, verso * q.k, q.r, due);
     };
     a.denestato = true;
     a.primo = radice(t.p + c, 1);
@@ -133,13 +133,13 @@ std::vector<Candidato> radicidit(const Reale &t, unsigned n) {
     if (erazionale(t)) {
         return ennesime(frazione(t.p, t.d), n);
     }
-    const int segno = confronta(t, Reale{});
-    if (segno < 0 && n % 2 == 0) {
+    const int verso = confronta(t, Reale{});
+    if (verso < 0 && n % 2 == 0) {
         return {};
     }
     Annidato a;
     a.indice = n;
-    a.sotto = segno < 0 ? irrazionale(-t.p, -t.q, t.r, t.d) : t;
+    a.sotto = verso < 0 ? irrazionale(-t.p, -t.q, t.r, t.d) : t;
     if (n == 2) {
         denesta(a);
     }
@@ -148,7 +148,7 @@ std::vector<Candidato> radicidit(const Reale &t, unsigned n) {
         a.segno = -1;
         radici.push_back({a, false, {}});
     }
-    a.segno = n % 2 == 0 ? 1 : segno;
+    a.segno = n % 2 == 0 ? 1 : verso;
     radici.push_back({a, false, {}});
     return radici;
 }

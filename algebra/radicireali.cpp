@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <numeric>
 #include <utility>
 
 namespace algebra {
@@ -19,12 +20,12 @@ using Coefficienti = std::vector<Intero>;
 // an even number.
 unsigned variazioni(const Coefficienti &a) {
     unsigned n = 0;
-    int prima = 0;
+    int precedente = 0;
     for (const Intero &c : a) {
         const int s = c.sign();
         if (s != 0) {
-            n += prima != 0 && s != prima ? 1U : 0U;
-            prima = s;
+            n += precedente != 0 && s != precedente ? 1U : 0U;
+            precedente = s;
         }
     }
     return n;
@@ -79,9 +80,8 @@ void togliduepotenza(Coefficienti &a) {
         primo = false;
     }
     if (comune > 0) {
-        for (Intero &c : a) {
-            c >>= comune;
-        }
+        std::transform(a.begin(), a.end(), a.begin(),
+                       [comune](const Intero &c) { return Intero(c >> comune); });
     }
 }
 
@@ -159,10 +159,7 @@ void radicipositive(const Coefficienti &p, std::vector<Isolante> &radici, Lavoro
         for (std::size_t i = 0; i < n; ++i) {
             sinistra[i] <<= n - i;
         }
-        Intero meta = 0;
-        for (const Intero &c : sinistra) {
-            meta += c;
-        }
+        const Intero meta = std::accumulate(sinistra.begin(), sinistra.end(), Intero(0));
         if (meta == 0) {
             // The midpoint is a root: q = (2x - 1) s over the integers, and
             // the halves of s go on (the midpoint, a root of p, is an end of
@@ -207,10 +204,14 @@ void lontanodallealtre(const PolinomioIntero &p, const std::vector<Razionale> &e
         return;
     }
     PolinomioIntero q = p;
-    for (const Razionale *r : {&da, &a}) {
-        if ((r == &da && zeroda) || (r == &a && zeroa)) {
-            q = *quozienteintero(q, PolinomioIntero({Intero(-numerator(*r)), denominator(*r)}));
-        }
+    const auto togli = [&q](const Razionale &r) {
+        q = *quozienteintero(q, PolinomioIntero({Intero(-numerator(r)), denominator(r)}));
+    };
+    if (zeroda) {
+        togli(da);
+    }
+    if (zeroa) {
+        togli(a);
     }
     const int asinistra = segnoin(q, da);
     while ((zeroda && i.sinistra == da) || (zeroa && i.destra == a)) {

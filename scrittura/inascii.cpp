@@ -45,7 +45,7 @@ const Voce *apice(const std::string &testo, std::size_t da) {
     return voce(APICI, testo, da);
 }
 
-const std::string RADICEQUADRATA = "\u221A";
+const char *const RADICEQUADRATA = "\u221A";
 
 // The argument of a root sign at `i`, moved past it: a bracket (turned
 // into ASCII itself), Δ or a run of digits.
@@ -102,9 +102,9 @@ std::string inascii(const std::string &testo) {
                 cifre += v->ascii;
                 i += std::strlen(v->utf8);
             }
-            if (inizia(testo, i, RADICEQUADRATA.c_str())) {
+            if (inizia(testo, i, RADICEQUADRATA)) {
                 // ⁵√2: the index of a root.
-                i += RADICEQUADRATA.size();
+                i += std::strlen(RADICEQUADRATA);
                 per(uscita);
                 uscita += potenzafratta(argomento(testo, i), cifre);
             } else {
@@ -112,8 +112,8 @@ std::string inascii(const std::string &testo) {
             }
             continue;
         }
-        if (inizia(testo, i, RADICEQUADRATA.c_str())) {
-            i += RADICEQUADRATA.size();
+        if (inizia(testo, i, RADICEQUADRATA)) {
+            i += std::strlen(RADICEQUADRATA);
             per(uscita);
             uscita += "sqrt(" + argomento(testo, i) + ")";
             continue;

@@ -15,13 +15,13 @@ std::string numero(const algebra::Razionale &x, bool unicode) {
     return testoreale(algebra::razionale(x), unicode);
 }
 
-const std::string O = " \u2228 ";
+const char *const O = " \u2228 ";
 
 // "x = a ∨ x = b".
 std::string soluzioni(const std::vector<Reale> &radici, const Alfa &alfa) {
     std::string testo;
     for (std::size_t i = 0; i < radici.size(); ++i) {
-        testo += (i > 0 ? O : "") + "x = " + testoreale(radici[i], true, alfa);
+        testo += std::string(i > 0 ? O : "") + "x = " + testoreale(radici[i], true, alfa);
     }
     return testo;
 }
@@ -70,7 +70,8 @@ std::vector<std::string> ricerca(const polinomiale::RigaSchema &riga, const Alfa
             return righe;
         }
         for (std::size_t i = 0; i < r.t.size(); ++i) {
-            testo += (i == 0 ? "per t = " : O + "t = ") + testoreale(r.t[i], true);
+            testo += (i == 0 ? std::string("per t = ") : O + std::string("t = ")) +
+                     testoreale(r.t[i], true);
         }
         righe.push_back(testo + ".");
         for (std::size_t i = 0; i < r.t.size(); ++i) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <variant>
 
 namespace {
@@ -15,8 +16,8 @@ namespace {
 using algebra::Intero;
 using algebra::Reale;
 
-const std::string SEGNOMENO = "\u2212";
-const std::string SEGNORADICE = "\u221A";
+const char *const SEGNOMENO = "\u2212";
+const char *const SEGNORADICE = "\u221A";
 
 std::string testointero(const Intero &x) {
     return x < 0 ? SEGNOMENO + Intero(-x).str() : x.str();
@@ -108,7 +109,7 @@ std::string denestato(const Reale &primo, const Reale &secondo, int segno) {
     };
     const std::string a = surd(termine(primo));
     std::string b = surd(termine(secondo));
-    if (b.compare(0, SEGNOMENO.size(), SEGNOMENO) != 0) {
+    if (b.compare(0, std::strlen(SEGNOMENO), SEGNOMENO) != 0) {
         b = "+" + b;
     }
     return d == 1 ? a + b : "(" + a + b + ")/" + d.str();
@@ -122,10 +123,10 @@ std::string annidato(const algebra::Annidato &a) {
     return (a.segno < 0 ? SEGNOMENO : "") + radicedi(a.indice) + "(" + surd(a.sotto) + ")";
 }
 
-// x's place in `numerazione`: the same root of the chart is mostly the very
+// x's place in `alfa`: the same root of the chart is mostly the very
 // same object, shared by every copy of it; otherwise an exact comparison.
-std::size_t posto(const Reale &x, const Alfa &numerazione) {
-    const auto &r = numerazione.radici;
+std::size_t posto(const Reale &x, const Alfa &alfa) {
+    const auto &r = alfa.radici;
     for (std::size_t i = 0; i < r.size(); ++i) {
         if (r[i].radice == x.radice) {
             return i;
@@ -139,15 +140,15 @@ std::size_t posto(const Reale &x, const Alfa &numerazione) {
     return r.size();
 }
 
-std::string alfa(const Reale &x, const Alfa &numerazione) {
-    const std::size_t i = posto(x, numerazione);
-    if (i == numerazione.radici.size() || numerazione.radici.size() == 1) {
+std::string nomealfa(const Reale &x, const Alfa &alfa) {
+    const std::size_t i = posto(x, alfa);
+    if (i == alfa.radici.size() || alfa.radici.size() == 1) {
         return "\u03B1";
     }
     return "\u03B1" + pedice(i + 1);
 }
 
-std::string utf8(const Reale &x, const Alfa &numerazione) {
+std::string utf8(const Reale &x, const Alfa &alfa) {
     if (!x.radice) {
         return surd(x);
     }
@@ -158,7 +159,7 @@ std::string utf8(const Reale &x, const Alfa &numerazione) {
     if (const auto *a = std::get_if<algebra::Annidato>(&nome)) {
         return annidato(*a);
     }
-    return alfa(x, numerazione);
+    return nomealfa(x, alfa);
 }
 
 bool ealfa(const Reale &x) {
@@ -168,14 +169,14 @@ bool ealfa(const Reale &x) {
 // Seven significant digits, and as many more, up to twenty, as it takes for
 // no two α of the answer to look the same (beyond that their names and
 // their order tell them apart).
-int cifre(const std::vector<Reale> &radici) {
+int cifrealfa(const std::vector<Reale> &radici) {
     constexpr int minime = 7;
     constexpr int massime = 20;
     for (int n = minime; n < massime; ++n) {
-        std::vector<std::string> testi;
-        for (const Reale &x : radici) {
-            testi.push_back(scrittura::testoseicifre(scrittura::seicifre(x, n)));
-        }
+        std::vector<std::string> testi(radici.size());
+        std::transform(radici.begin(), radici.end(), testi.begin(), [n](const Reale &x) {
+            return scrittura::testoseicifre(scrittura::seicifre(x, n));
+        });
         if (std::adjacent_find(testi.begin(), testi.end()) == testi.end()) {
             return n;
         }
@@ -183,10 +184,10 @@ int cifre(const std::vector<Reale> &radici) {
     return massime;
 }
 
-// x as `numerazione` holds it, narrowed, when it is there.
-const Reale &ristretto(const Reale &x, const Alfa &numerazione) {
-    const std::size_t i = posto(x, numerazione);
-    return i == numerazione.radici.size() ? x : numerazione.radici[i];
+// x as `alfa` holds it, narrowed, when it is there.
+const Reale &ristretto(const Reale &x, const Alfa &alfa) {
+    const std::size_t i = posto(x, alfa);
+    return i == alfa.radici.size() ? x : alfa.radici[i];
 }
 
 // k / 10^decimali in fixed point: −1.879386.
@@ -206,7 +207,7 @@ std::string virgolafissa(const Intero &k, int decimali) {
 
 // ", α₁ ≈ …, α₂ ≈ … radici di P": the α of the set, those of one polynomial
 // together.
-std::string valorialfa(const std::vector<Reale> &quali, const Alfa &numerazione) {
+std::string valorialfa(const std::vector<Reale> &quali, const Alfa &alfa) {
     std::string testo;
     for (std::size_t i = 0; i < quali.size();) {
         std::size_t fine = i + 1;
@@ -214,8 +215,7 @@ std::string valorialfa(const std::vector<Reale> &quali, const Alfa &numerazione)
             ++fine;
         }
         for (std::size_t j = i; j < fine; ++j) {
-            testo += ", " + alfa(quali[j], numerazione) + " \u2248 " +
-                     decimalialfa(quali[j], numerazione);
+            testo += ", " + nomealfa(quali[j], alfa) + " \u2248 " + decimalialfa(quali[j], alfa);
         }
         testo += (fine - i == 1 ? " radice di " : " radici di ") +
                  testopolinomio(algebra::razionaledi(quali[i].radice->polinomio), true);
@@ -226,8 +226,8 @@ std::string valorialfa(const std::vector<Reale> &quali, const Alfa &numerazione)
 
 } // namespace
 
-void aggiungialfa(Alfa &numerazione, const std::vector<Reale> &numeri) {
-    auto &r = numerazione.radici;
+void aggiungialfa(Alfa &alfa, const std::vector<Reale> &numeri) {
+    auto &r = alfa.radici;
     for (const Reale &x : numeri) {
         if (!ealfa(x)) {
             continue;
@@ -238,7 +238,7 @@ void aggiungialfa(Alfa &numerazione, const std::vector<Reale> &numeri) {
             r.insert(dopo, x);
         }
     }
-    numerazione.cifre = cifre(r);
+    alfa.cifre = cifrealfa(r);
 }
 
 Alfa alfadi(const std::vector<esatto::Intervallo> &insieme) {
@@ -250,9 +250,9 @@ Alfa alfadi(const std::vector<esatto::Intervallo> &insieme) {
             }
         }
     }
-    Alfa numerazione;
-    aggiungialfa(numerazione, estremi);
-    return numerazione;
+    Alfa alfa;
+    aggiungialfa(alfa, estremi);
+    return alfa;
 }
 
 std::string testodecimale(const algebra::Decimale &x, bool unicode) {
@@ -269,19 +269,18 @@ std::string testodecimale(const algebra::Decimale &x, bool unicode) {
     return cifre;
 }
 
-std::string testoreale(const Reale &x, bool unicode, const Alfa &numerazione) {
-    const std::string testo = utf8(x, numerazione);
+std::string testoreale(const Reale &x, bool unicode, const Alfa &alfa) {
+    const std::string testo = utf8(x, alfa);
     return unicode ? testo : scrittura::inascii(testo);
 }
 
-std::string decimalialfa(const Reale &x, const Alfa &numerazione) {
-    return scrittura::testoseicifre(
-        scrittura::seicifre(ristretto(x, numerazione), numerazione.cifre));
+std::string decimalialfa(const Reale &x, const Alfa &alfa) {
+    return scrittura::testoseicifre(scrittura::seicifre(ristretto(x, alfa), alfa.cifre));
 }
 
-std::string intervalloalfa(const Reale &x, const Alfa &numerazione) {
-    const int n = numerazione.cifre;
-    const Reale &y = ristretto(x, numerazione);
+std::string intervalloalfa(const Reale &x, const Alfa &alfa) {
+    const int n = alfa.cifre;
+    const Reale &y = ristretto(x, alfa);
     const int decimali = n - 1 - scrittura::seicifre(y, n).esponente;
     const Intero basso = scrittura::pavimentodieci(y, decimali);
     return virgolafissa(basso, decimali) + " e " + virgolafissa(basso + 1, decimali);
@@ -292,7 +291,7 @@ std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool un
 }
 
 std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode,
-                         const Alfa &numerazione) {
+                         const Alfa &alfa) {
     std::string testo = "S = ";
     if (insieme.empty()) {
         return testo + (unicode ? "\xE2\x88\x85" : "{}");
@@ -305,19 +304,19 @@ std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool un
         if (!tratto.inizio.infinito && !tratto.fine.infinito && tratto.inizio.chiuso &&
             tratto.fine.chiuso &&
             algebra::confronta(tratto.inizio.valore, tratto.fine.valore) == 0) {
-            testo += "{" + utf8(tratto.inizio.valore, numerazione) + "}";
+            testo += "{" + utf8(tratto.inizio.valore, alfa) + "}";
             continue;
         }
         testo += tratto.inizio.chiuso ? "[" : "(";
-        testo +=
-            tratto.inizio.infinito ? SEGNOMENO + "\u221E" : utf8(tratto.inizio.valore, numerazione);
+        testo += tratto.inizio.infinito ? std::string(SEGNOMENO) + "\u221E"
+                                        : utf8(tratto.inizio.valore, alfa);
         testo += " ; ";
-        testo += tratto.fine.infinito ? "+\u221E" : utf8(tratto.fine.valore, numerazione);
+        testo += tratto.fine.infinito ? "+\u221E" : utf8(tratto.fine.valore, alfa);
         testo += tratto.fine.chiuso ? "]" : ")";
     }
     const Alfa nelset = alfadi(insieme);
     if (!nelset.radici.empty()) {
-        testo += valorialfa(nelset.radici, numerazione);
+        testo += valorialfa(nelset.radici, alfa);
     }
     return unicode ? testo : scrittura::inascii(testo);
 }

@@ -210,7 +210,7 @@ TEST(Fattorizzazione, InputsOnceRefused) {
     std::vector<Razionale> x21(22, 0);
     x21[0] = -1;
     x21[21] = 1;
-    const std::vector<Polinomio> casi{
+    const std::vector<Polinomio> difficili{
         // x^21 - 1: (x - 1), x^2 + x + 1 (the search for quadratic factors
         // takes small numbers), and the rest, of degree 18
         Polinomio(std::move(x21)),
@@ -224,7 +224,7 @@ TEST(Fattorizzazione, InputsOnceRefused) {
         // (x - 65539)(x - 65543)(x - 1)
         interi({-4295622677, 4295753759, -131083, 1}),
     };
-    for (const Polinomio &p : casi) {
+    for (const Polinomio &p : difficili) {
         SCOPED_TRACE(testo(p));
         const algebra::Fattorizzazione f = algebra::fattorizza(p);
         EXPECT_EQ(prodotto(f), p);
@@ -232,8 +232,8 @@ TEST(Fattorizzazione, InputsOnceRefused) {
             controllafattore(fattore);
         }
     }
-    EXPECT_EQ(algebra::fattorizza(casi[0]).fattori.size(), 3U);
-    EXPECT_EQ(algebra::fattorizza(casi[4]).fattori.size(), 3U);
+    EXPECT_EQ(algebra::fattorizza(difficili[0]).fattori.size(), 3U);
+    EXPECT_EQ(algebra::fattorizza(difficili[4]).fattori.size(), 3U);
 }
 
 // A deterministic generator: the standard distributions differ between

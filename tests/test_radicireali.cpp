@@ -33,10 +33,16 @@ using algebra::Reale;
 // Coefficients of x^0 first, as texts: "123456789012345678901234567890".
 PolinomioIntero pol(const std::vector<std::string> &c) {
     std::vector<Intero> a;
+    a.reserve(c.size());
     for (const std::string &t : c) {
         a.emplace_back(t);
     }
     return PolinomioIntero(a.begin(), a.end());
+}
+
+// The same seed at every run: a test that fails fails again.
+std::uint32_t semediprova() {
+    return 30;
 }
 
 PolinomioIntero prodotto(const std::vector<PolinomioIntero> &fattori) {
@@ -99,10 +105,10 @@ class Isola : public testing::TestWithParam<Isolamento> {};
 // each holds one alone.
 TEST_P(Isola, EachRootAloneInItsInterval) {
     const Isolamento &c = GetParam();
-    const std::vector<Isolante> radici = algebra::isolaradici(c.p);
-    ASSERT_EQ(radici.size(), c.radici);
-    for (std::size_t i = 0; i < radici.size(); ++i) {
-        const Isolante &r = radici[i];
+    const std::vector<Isolante> isolate = algebra::isolaradici(c.p);
+    ASSERT_EQ(isolate.size(), c.radici);
+    for (std::size_t i = 0; i < isolate.size(); ++i) {
+        const Isolante &r = isolate[i];
         if (r.sinistra == r.destra) {
             EXPECT_EQ(algebra::segnoin(c.p, r.sinistra), 0) << i;
         } else {
@@ -110,11 +116,11 @@ TEST_P(Isola, EachRootAloneInItsInterval) {
             EXPECT_EQ(algebra::segnoin(c.p, r.sinistra) * algebra::segnoin(c.p, r.destra), -1) << i;
         }
         if (i > 0) {
-            EXPECT_LE(radici[i - 1].destra, r.sinistra) << i;
+            EXPECT_LE(isolate[i - 1].destra, r.sinistra) << i;
         }
     }
     // Narrowed, each still holds its root.
-    for (Isolante r : radici) {
+    for (Isolante r : isolate) {
         algebra::restringi(c.p, r, Razionale(Intero(1), Intero(1) << 100));
         EXPECT_LE(r.destra - r.sinistra, Razionale(Intero(1), Intero(1) << 100));
         if (r.sinistra != r.destra) {
@@ -150,7 +156,7 @@ TEST(RadiciReali, RationalRootsFromTheirIntervals) {
 // without; x^3 - x - 1 and x^4 + 1 are shown to have none.
 TEST(RadiciReali, PrimesNeverDenyARationalRoot) {
     EXPECT_TRUE(algebra::senzaradicirazionali(pol({"-1", "-1", "0", "1"})));
-    std::mt19937 caso(30);
+    std::mt19937 caso(semediprova());
     for (int prova = 0; prova < 200; ++prova) {
         const long long q = static_cast<long long>(caso() % 50) + 1;
         const long long r = static_cast<long long>(caso() % 201) - 100;

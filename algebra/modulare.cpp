@@ -38,7 +38,7 @@ void normalizza(Modulare &a) {
 
 // a modulo b, b not 0.
 void resto(Modulare &a, const Modulare &b, u64 m) {
-    const u64 inv = inverso(b.back(), m);
+    const u64 inv = b.back() == 1 ? 1 : inverso(b.back(), m);
     while (a.size() >= b.size()) {
         const u64 q = per(a.back(), inv, m);
         const std::size_t salto = a.size() - b.size();
@@ -106,7 +106,13 @@ Modulare elevato(Modulare base, u64 m, const Modulare &f) {
 
 } // namespace
 
-int radicimodulo(const Modulare &f, u64 m, bool quadrato) {
+int radicimodulo(const Modulare &g, u64 m, bool quadrato) {
+    // Monic, so that no reduction modulo f needs an inverse.
+    Modulare f = g;
+    const u64 inv = inverso(f.back(), m);
+    for (u64 &c : f) {
+        c = per(c, inv, m);
+    }
     // x^m (and its m-th power) modulo f, then the gcd with x^... - x.
     Modulare x{0, 1};
     resto(x, f, m);

@@ -414,7 +414,11 @@ bool senzaradicimodulo(const PolinomioIntero &p, bool quadrato, std::size_t quan
 
 bool senzaradicirazionali(const PolinomioIntero &p) {
     // For an irreducible factor of degree n, about one prime in e has no
-    // root of it.
+    // root of it. Worth it where narrowing an interval to 1 / a_n would
+    // cost more: a leading coefficient of many digits.
+    if (msb(abs(p.data().back())) < 64) {
+        return false;
+    }
     return senzaradicimodulo(p, false, std::size(PRIMIGRANDI));
 }
 

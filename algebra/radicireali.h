@@ -50,9 +50,10 @@ void restringi(const PolinomioIntero &p, Isolante &radice, const Razionale &ampi
 std::optional<Razionale> radicerazionale(const PolinomioIntero &p, Isolante &radice);
 
 // Whether p, primitive and of degree 2 or more, surely has no rational
-// root: for some small prime that does not divide its leading coefficient,
-// p has no root modulo the prime, where a rational root would give one.
-// false says nothing.
+// root: for some prime that does not divide its leading coefficient, p has
+// no root modulo the prime, where a rational root would give one. Tried
+// only for a leading coefficient of 64 bits or more, where the intervals
+// are costly to narrow. false says nothing.
 bool senzaradicirazionali(const PolinomioIntero &p);
 
 // Whether p, primitive and of degree 3 or more, surely has no factor of

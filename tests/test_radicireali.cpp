@@ -155,14 +155,19 @@ TEST(RadiciReali, RationalRootsFromTheirIntervals) {
 // Modulo primes a polynomial with a rational root never passes for one
 // without; x^3 - x - 1 and x^4 + 1 are shown to have none.
 TEST(RadiciReali, PrimesNeverDenyARationalRoot) {
-    EXPECT_TRUE(algebra::senzaradicirazionali(pol({"-1", "-1", "0", "1"})));
+    // Tried where the leading coefficient has 64 bits or more: 2^64 x^3 -
+    // x - 1 is shown to have no rational root.
+    const std::string grande = (Intero(1) << 64).str();
+    EXPECT_TRUE(algebra::senzaradicirazionali(pol({"-1", "-1", "0", grande})));
+    EXPECT_FALSE(algebra::senzaradicirazionali(pol({"-1", "-1", "0", "1"})));
     std::mt19937 caso(semediprova());
     for (int prova = 0; prova < 200; ++prova) {
         const long long q = static_cast<long long>(caso() % 50) + 1;
         const long long r = static_cast<long long>(caso() % 201) - 100;
         PolinomioIntero altro({Intero(static_cast<long long>(caso() % 7) + 1),
                                Intero(static_cast<long long>(caso() % 11) - 5),
-                               Intero(static_cast<long long>(caso() % 13) - 6), Intero(1)});
+                               Intero(static_cast<long long>(caso() % 13) - 6),
+                               (Intero(1) << 64) + Intero(static_cast<long long>(caso() % 1000))});
         const PolinomioIntero p = prodotto({pol({std::to_string(-r), std::to_string(q)}), altro});
         EXPECT_FALSE(algebra::senzaradicirazionali(algebra::primitivointero(p))) << r << "/" << q;
         EXPECT_FALSE(algebra::senzafattoribassi(algebra::primitivointero(p))) << r << "/" << q;

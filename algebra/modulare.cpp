@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace algebra {
 
@@ -54,10 +55,23 @@ Modulare prodotto(const Modulare &a, const Modulare &b, const Modulare &f, u64 m
     if (a.empty() || b.empty()) {
         return {};
     }
+    // Below 2^32 each product is below 2^64: the sums of a coefficient
+    // fit 128 bits, reduced once.
     Modulare c(a.size() + b.size() - 1, 0);
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        for (std::size_t j = 0; j < b.size(); ++j) {
-            c[i + j] = (c[i + j] + per(a[i], b[j], m)) % m;
+    if (m < (u64{1} << 32)) {
+        std::vector<u128> somme(c.size(), 0);
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            for (std::size_t j = 0; j < b.size(); ++j) {
+                somme[i + j] += a[i] * b[j];
+            }
+        }
+        std::transform(somme.begin(), somme.end(), c.begin(),
+                       [m](u128 v) { return static_cast<u64>(v % m); });
+    } else {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            for (std::size_t j = 0; j < b.size(); ++j) {
+                c[i + j] = (c[i + j] + per(a[i], b[j], m)) % m;
+            }
         }
     }
     normalizza(c);

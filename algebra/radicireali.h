@@ -16,9 +16,9 @@
 namespace algebra {
 
 // The most work one isolation may take, in additions of one 64-bit limb:
-// about a twentieth of a second here. Roots that agree to hundreds of digits
+// about a thirtieth of a second here. Roots that agree to hundreds of digits
 // (x^20 - 2(10^29 x - 1)^2 has two) would take longer; they are refused.
-constexpr std::uint64_t LAVOROMASSIMO = 20000000;
+constexpr std::uint64_t LAVOROMASSIMO = 12000000;
 
 // Thrown by isolaradici past LAVOROMASSIMO.
 struct Radicitroppovicine : std::runtime_error {

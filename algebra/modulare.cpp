@@ -62,7 +62,8 @@ Modulare prodotto(const Modulare &a, const Modulare &b, const Modulare &f, u64 m
         std::vector<u128> somme(c.size(), 0);
         for (std::size_t i = 0; i < a.size(); ++i) {
             for (std::size_t j = 0; j < b.size(); ++j) {
-                somme[i + j] += a[i] * b[j];
+                // Each product below 2^62: in 64 bits, then summed in 128.
+                somme[i + j] += static_cast<u128>(a[i] * b[j]);
             }
         }
         std::transform(somme.begin(), somme.end(), c.begin(),
@@ -120,24 +121,24 @@ Modulare elevato(Modulare base, u64 m, const Modulare &f) {
 
 } // namespace
 
-int radicimodulo(const Modulare &g, u64 m, bool quadrato) {
-    // Monic, so that no reduction modulo f needs an inverse.
-    Modulare f = g;
-    const u64 inv = inverso(f.back(), m);
-    for (u64 &c : f) {
+int radicimodulo(const Modulare &f, u64 m, bool quadrato) {
+    // Monic, so that no reduction needs an inverse.
+    Modulare monico = f;
+    const u64 inv = inverso(monico.back(), m);
+    for (u64 &c : monico) {
         c = per(c, inv, m);
     }
     // x^m (and its m-th power) modulo f, then the gcd with x^... - x.
     Modulare x{0, 1};
-    resto(x, f, m);
-    Modulare potenza = elevato(x, m, f);
+    resto(x, monico, m);
+    Modulare potenza = elevato(x, m, monico);
     if (quadrato) {
-        potenza = elevato(potenza, m, f);
+        potenza = elevato(potenza, m, monico);
     }
     potenza.resize(std::max<std::size_t>(potenza.size(), 2), 0);
     potenza[1] = (potenza[1] + m - 1) % m;
     normalizza(potenza);
-    return gradomcdmodulo(f, potenza, m);
+    return gradomcdmodulo(monico, potenza, m);
 }
 
 } // namespace algebra

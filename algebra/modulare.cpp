@@ -123,11 +123,9 @@ Modulare elevato(Modulare base, u64 m, const Modulare &f) {
 
 int radicimodulo(const Modulare &f, u64 m, bool quadrato) {
     // Monic, so that no reduction needs an inverse.
-    Modulare monico = f;
-    const u64 inv = inverso(monico.back(), m);
-    for (u64 &c : monico) {
-        c = per(c, inv, m);
-    }
+    Modulare monico(f.size());
+    const u64 inv = inverso(f.back(), m);
+    std::transform(f.begin(), f.end(), monico.begin(), [inv, m](u64 c) { return per(c, inv, m); });
     // x^m (and its m-th power) modulo f, then the gcd with x^... - x.
     Modulare x{0, 1};
     resto(x, monico, m);

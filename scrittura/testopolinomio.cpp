@@ -51,14 +51,21 @@ std::string testopolinomio(const algebra::Polinomio &p, bool unicode) {
         } else {
             testo += c < 0 ? " " + meno + " " : " + ";
         }
-        if (i == 0 || abs(c) != 1) {
+        if (i == 0) {
             testo += modulo(c);
+            continue;
         }
-        if (i >= 1) {
-            testo += "x";
+        // A fraction's denominator after the power, as a class writes it:
+        // x²/3 and 3x/2, never 1/3x², which reads as 1/(3x²).
+        if (abs(numerator(c)) != 1) {
+            testo += algebra::Intero(abs(numerator(c))).str();
         }
+        testo += "x";
         if (i >= 2) {
             testo += esponente(static_cast<unsigned>(i), unicode);
+        }
+        if (denominator(c) != 1) {
+            testo += "/" + denominator(c).str();
         }
     }
     return testo.empty() ? "0" : testo;

@@ -1,7 +1,8 @@
 // Texts of polynomials and factors as a class writes them: highest power
-// first, no term with 0, no 1 before x, the powers as superscripts
-// (x³ − 2x + 1/2, (x + 2)², x − 1), or in ASCII as the typed language reads
-// them (x^3 - 2x + 1/2, (x + 2)^2).
+// first, no term with 0, no 1 before x, a fraction's denominator after the
+// power, the powers as superscripts (x³ − 2x + 1/2, −x²/3 + 3x/2, (x + 2)²,
+// x − 1), or in ASCII as the typed language reads them (x^3 - 2x + 1/2,
+// -x^2/3 + 3x/2, (x + 2)^2).
 #pragma once
 
 #include "fattorizzazione.h"

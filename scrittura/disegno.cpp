@@ -1,5 +1,6 @@
 #include "disegno.h"
 
+#include "acapo.h"
 #include "simboli.h"
 #include "testiesatti.h"
 #include "testopolinomio.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -48,8 +50,63 @@ struct Impianto {
     std::size_t celle = 0;
 };
 
+// The roots' labels, each starting at its own cell, on one row or on two
+// (the first, third… label on the first).
+struct Etichette {
+    std::vector<std::string> testi;
+    std::vector<int> inizio;
+    bool duerighe = false;
+};
+
+// Each label centred on its root's cell and kept inside the line.
+std::vector<int> centrate(const std::vector<std::string> &testi, const std::vector<int> &posizione,
+                          int larghezza) {
+    std::vector<int> inizio;
+    for (std::size_t i = 0; i < testi.size(); ++i) {
+        const int w = colonnedi(testi[i]);
+        inizio.push_back(std::clamp(posizione[i] - w / 2, 0, larghezza - w));
+    }
+    return inizio;
+}
+
+// True when each label ends at least a blank before the one `passo` after it.
+bool staccate(const std::vector<std::string> &testi, const std::vector<int> &inizio,
+              std::size_t passo) {
+    for (std::size_t i = 0; i + passo < testi.size(); ++i) {
+        if (inizio[i] + colonnedi(testi[i]) + 1 > inizio[i + passo]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Labels that never touch: centred on one row; two that would touch, the
+// first ending on its root and the second starting on its own; else on two
+// rows, taking turns; nothing when even two rows cannot keep them apart.
+std::optional<Etichette> disponi(const std::vector<std::string> &testi,
+                                 const std::vector<int> &posizione, int larghezza) {
+    Etichette e{testi, centrate(testi, posizione, larghezza), false};
+    if (staccate(e.testi, e.inizio, 1)) {
+        return e;
+    }
+    if (testi.size() == 2) {
+        const int primo = posizione[0] - colonnedi(testi[0]) + 1;
+        const int secondo = posizione[1];
+        if (primo >= 0 && secondo + colonnedi(testi[1]) <= larghezza &&
+            primo + colonnedi(testi[0]) + 1 <= secondo) {
+            e.inizio = {primo, secondo};
+            return e;
+        }
+    }
+    e.duerighe = true;
+    if (staccate(e.testi, e.inizio, 2)) {
+        return e;
+    }
+    return std::nullopt;
+}
+
 Impianto impianto(const std::vector<algebra::Reale> &radici, std::vector<std::string> nomi,
-                  int colonne, bool unicode, const Alfa &alfa) {
+                  int colonne, bool unicode, const Alfa &alfa, bool legenda = true) {
     Impianto p;
     const int n = static_cast<int>(radici.size());
     // The labels' column, with two blanks after the longest; none when no
@@ -84,51 +141,49 @@ Impianto impianto(const std::vector<algebra::Reale> &radici, std::vector<std::st
         p.posizione.push_back((i + 1) * p.asse / (n + 1));
     }
 
-    // Labels, each centred on its root's column and kept inside the line;
-    // names instead of values when a value is longer than the line.
-    std::vector<std::string> etichette;
-    etichette.reserve(radici.size());
-    std::transform(radici.begin(), radici.end(), std::back_inserter(etichette),
+    // Each root's label: its value where the values fit, else its name
+    // (x₁, x₂…), with the values in a legend above, wrapped to the width,
+    // unless the working names the roots itself.
+    std::vector<std::string> valori;
+    valori.reserve(radici.size());
+    std::transform(radici.begin(), radici.end(), std::back_inserter(valori),
                    [&](const algebra::Reale &radice) { return testoreale(radice, unicode, alfa); });
-    if (std::any_of(etichette.begin(), etichette.end(),
-                    [&](const std::string &e) { return colonnedi(e) > p.larghezza; })) {
-        for (int i = 0; i < n; ++i) {
-            etichette[static_cast<std::size_t>(i)] = "x" + std::to_string(i + 1);
+    const bool troppolunghe = std::any_of(valori.begin(), valori.end(), [&](const std::string &e) {
+        return colonnedi(e) > p.larghezza;
+    });
+    std::optional<Etichette> etichette;
+    if (!troppolunghe) {
+        etichette = disponi(valori, p.posizione, p.larghezza);
+    }
+    if (!etichette) {
+        std::vector<std::string> nomi;
+        for (std::size_t i = 0; i < valori.size(); ++i) {
+            nomi.push_back(nomeradice(i + 1, unicode));
+            if (legenda) {
+                const std::vector<std::string> voce =
+                    scrittura::acapo(nomi.back() + " = " + valori[i], tutta);
+                p.righe.insert(p.righe.end(), voce.begin(), voce.end());
+            }
         }
-    }
-    std::vector<int> larghe;
-    std::vector<int> inizio;
-    for (int i = 0; i < n; ++i) {
-        const int w = colonnedi(etichette[static_cast<std::size_t>(i)]);
-        larghe.push_back(w);
-        inizio.push_back(
-            std::clamp(p.posizione[static_cast<std::size_t>(i)] - w / 2, 0, p.larghezza - w));
-    }
-    // Two labels that would touch: the first ending on its root and the
-    // second starting on its own, or else one row each.
-    bool duerighe = false;
-    if (n == 2 && inizio[0] + larghe[0] + 1 > inizio[1]) {
-        const int primo = p.posizione[0] - larghe[0] + 1;
-        const int secondo = p.posizione[1];
-        if (primo >= 0 && secondo + larghe[1] <= p.larghezza && primo + larghe[0] + 1 <= secondo) {
-            inizio = {primo, secondo};
-        } else {
-            duerighe = true;
+        etichette = disponi(nomi, p.posizione, p.larghezza);
+        if (!etichette) {
+            // Only past a hundred roots, which the line's length rules out.
+            etichette = Etichette{nomi, centrate(nomi, p.posizione, p.larghezza), true};
         }
     }
 
     p.celle = static_cast<std::size_t>(p.sinistra) + static_cast<std::size_t>(p.larghezza);
     if (n > 0) {
-        Riga riga(p.celle, " ");
-        for (int i = 0; i < n; ++i) {
-            if (duerighe && i == 1) {
-                p.righe.push_back(unisci(riga));
-                riga.assign(p.celle, " ");
-            }
-            metti(riga, p.sinistra + inizio[static_cast<std::size_t>(i)],
-                  etichette[static_cast<std::size_t>(i)]);
+        Riga pari(p.celle, " ");
+        Riga dispari(p.celle, " ");
+        for (std::size_t i = 0; i < etichette->testi.size(); ++i) {
+            Riga &riga = etichette->duerighe && i % 2 == 1 ? dispari : pari;
+            metti(riga, p.sinistra + etichette->inizio[i], etichette->testi[i]);
         }
-        p.righe.push_back(unisci(riga));
+        p.righe.push_back(unisci(pari));
+        if (etichette->duerighe) {
+            p.righe.push_back(unisci(dispari));
+        }
     }
     return p;
 }
@@ -199,18 +254,17 @@ std::string rigadellinsieme(const Impianto &p, const std::vector<bool> &dentro,
     return unisci(riga);
 }
 
-} // namespace
-
-std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
+std::vector<std::string> grafico(const std::vector<algebra::Reale> &radici,
                                  const std::vector<RigaSegni> &righesegni,
                                  const std::vector<esatto::Intervallo> &insieme, int colonne,
-                                 bool unicode, const std::vector<bool> &esclusi, const Alfa &alfa) {
+                                 bool unicode, const std::vector<bool> &esclusi, const Alfa &alfa,
+                                 bool legenda) {
     const Simboli &z = simboli(unicode);
     std::vector<std::string> nomi;
     nomi.reserve(righesegni.size());
     std::transform(righesegni.begin(), righesegni.end(), std::back_inserter(nomi),
                    [](const RigaSegni &r) { return r.etichetta; });
-    const Impianto p = impianto(radici, std::move(nomi), colonne, unicode, alfa);
+    const Impianto p = impianto(radici, std::move(nomi), colonne, unicode, alfa, legenda);
     const int n = static_cast<int>(radici.size());
     std::vector<std::string> righe = p.righe;
 
@@ -245,6 +299,15 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
     return righe;
 }
 
+} // namespace
+
+std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
+                                 const std::vector<RigaSegni> &righesegni,
+                                 const std::vector<esatto::Intervallo> &insieme, int colonne,
+                                 bool unicode, const std::vector<bool> &esclusi, const Alfa &alfa) {
+    return grafico(radici, righesegni, insieme, colonne, unicode, esclusi, alfa, true);
+}
+
 std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne, bool unicode) {
     RigaSegni riga;
     for (std::size_t k = 0; k < soluzione.segni.size(); ++k) {
@@ -253,7 +316,8 @@ std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne
         }
         riga.segni.push_back(soluzione.segni[k]);
     }
-    return disegno(soluzione.radici, {riga}, soluzione.insieme, colonne, unicode);
+    // The quadratic's working names x₁ and x₂ with their values.
+    return grafico(soluzione.radici, {riga}, soluzione.insieme, colonne, unicode, {}, {}, false);
 }
 
 namespace {

@@ -21,8 +21,9 @@ struct RigaSegni {
 };
 
 // The chart on a number line, not to scale, in at most `colonne` columns
-// (at least 31 beside the labels): the labels of the roots above (on two
-// rows when two would touch; x1, x2… when one is longer than the line), the
+// (at least 31 beside the labels): the labels of the roots above, never
+// touching (on two rows, taking turns, when two would touch; else x₁, x₂…,
+// x1, x2… in ASCII, with their values in a legend above), the
 // rows' names on the left, each row's sign on each stretch with 0 at its
 // own roots and a bar at the others, and the line, drawn heavy where x
 // belongs to the set, with each root marked as it belongs to it or not.
@@ -38,7 +39,8 @@ std::vector<std::string> disegno(const std::vector<algebra::Reale> &radici,
                                  bool unicode, const std::vector<bool> &esclusi = {},
                                  const Alfa &alfa = {});
 
-// The quadratic's picture: its one row, unnamed.
+// The quadratic's picture: its one row, unnamed, and no legend of x₁ and
+// x₂, which its working names.
 std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne, bool unicode);
 
 // A product's chart: one row per factor raised to its power, and the

@@ -324,3 +324,7 @@ std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool un
 std::string nomeinsieme(std::size_t numero, bool unicode) {
     return "S" + (unicode ? pedice(numero) : std::to_string(numero));
 }
+
+std::string nomeradice(std::size_t numero, bool unicode) {
+    return "x" + (unicode ? pedice(numero) : std::to_string(numero));
+}

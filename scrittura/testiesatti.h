@@ -52,3 +52,7 @@ std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool un
 // The name of the set of a system's inequality number `numero` (from 1):
 // S₁, S₂… (S1, S2… in ASCII).
 std::string nomeinsieme(std::size_t numero, bool unicode);
+
+// The name of root number `numero` (from 1) of a chart: x₁, x₂… (x1, x2…
+// in ASCII).
+std::string nomeradice(std::size_t numero, bool unicode);

@@ -6,10 +6,14 @@
 #include "linguaggio.h"
 #include "polinomiale.h"
 #include "riduzione.h"
+#include "simboli.h"
+#include "testiesatti.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -100,12 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"               −2     1", "x + 2       −   0  +  │  +",
                    "(x − 1)²    +   │  +  0  +", "x² + 1      +   │  +  │  +",
                    "prodotto    −   0  +  0  +", "          ══════○─────○────── x"}},
-        // Roots too long for the line named x1, x2, x3.
+        // Roots too long for the line named x1, x2, x3, with their values
+        // above.
         ChartCase{"long_roots_named_80",
                   "(x^2 - 1234567890123x - 1)(x - 1) > 0",
                   71,
                   false,
-                  {"                                   x1         x2         x3",
+                  {"x1 = (1234567890123-sqrt(1524157875322755800955133))/2", "x2 = 1",
+                   "x3 = (1234567890123+sqrt(1524157875322755800955133))/2",
+                   "                                   x1         x2         x3",
                    "x - 1                         -     |    -     0    +     |    +",
                    "x^2 - 1234567890123x - 1      +     0    -     |    -     0    +",
                    "prodotto                      -     0    +     0    -     0    +",
@@ -115,10 +122,108 @@ INSTANTIATE_TEST_SUITE_P(
                   "(x^2 - 1234567890123x - 1)(x - 1) > 0",
                   31,
                   false,
-                  {"f1 = x - 1", "f2 = x^2 - 1234567890123x - 1", "             x1   x2   x3",
+                  {"f1 = x - 1", "f2 = x^2 - 1234567890123x - 1", "x1 =", "(1234567890123-sqrt(",
+                   "1524157875322755800955133))/2", "x2 = 1", "x3 =", "(1234567890123+sqrt(",
+                   "1524157875322755800955133))/2", "             x1   x2   x3",
                    "f1         -  | -  0 +  | +", "f2         +  0 -  | -  0 +",
                    "prodotto   -  0 +  0 -  0 +", "          ----o====o----o==== x"}}),
     [](const testing::TestParamInfo<ChartCase> &info) { return std::string(info.param.name); });
+
+// The words of a row of labels with the cell each starts at.
+std::vector<std::pair<int, std::string>> parole(const std::string &riga) {
+    std::vector<std::pair<int, std::string>> trovate;
+    int cella = 0;
+    for (std::size_t i = 0; i < riga.size();) {
+        std::size_t fine = i + 1;
+        while (fine < riga.size() && (static_cast<unsigned char>(riga[fine]) & 0xC0U) == 0x80U) {
+            ++fine;
+        }
+        if (riga[i] != ' ') {
+            if (i == 0 || riga[i - 1] == ' ') {
+                trovate.emplace_back(cella, "");
+            }
+            trovate.back().second += riga.substr(i, fine - i);
+        }
+        ++cella;
+        i = fine;
+    }
+    return trovate;
+}
+
+// Labels that touch read as another number: on the rows of labels each word
+// is one root's whole label, every root has one, left to right in the
+// roots' order; the roots are named x1, x2… only with a legend of their
+// values above.
+TEST(ChartLabels, NeverTouchAndNamesComeWithTheirValues) {
+    const char *const prodotti[] = {
+        TRE,
+        "(x^2 - x - 1)(x^2 - 3x + 1)(x^2 - 5x + 5) > 0",
+        "(x^2 - x - 1)(x^2 - 3x + 1)(x^2 - 5x + 5)(x^2 - 7x + 11) > 0",
+        "(x - 1)(x - 2)(x - 3)(x - 4)(x - 5)(x - 6)(x - 7)(x - 8)(x - 9)(x - 10) > 0",
+        "(x^3 - 2)(x^2 - 2)(3x - 1)(5x + 7) > 0",
+        "(1000x - 1000001)(1000x - 1000002)(1000x - 1000003) > 0",
+        "(x^2 - 1234567890123x - 1)(x - 1) > 0",
+    };
+    for (const char *testo : prodotti) {
+        const polinomiale::Schema s = schema(testo);
+        for (const int colonne : {31, 47, 71, 120}) {
+            for (const bool unicode : {false, true}) {
+                SCOPED_TRACE(std::string(testo) + " at " + std::to_string(colonne) +
+                             (unicode ? " in UTF-8" : " in ASCII"));
+                const Lines righe = disegno(s, colonne, unicode);
+                // Above the rows of signs (one per factor, the product's)
+                // and the line: legends, then the labels.
+                const std::size_t sopra = righe.size() - s.righe.size() - 2;
+                std::vector<std::string> valori;
+                std::vector<std::string> nomi;
+                for (std::size_t i = 0; i < s.radici.size(); ++i) {
+                    valori.push_back(testoreale(s.radici[i], unicode));
+                    nomi.push_back(nomeradice(i + 1, unicode));
+                }
+                // The labels: the one or two rows right above the signs,
+                // all values or all names; above them, the legends, wrapped
+                // to the width.
+                const auto soloin = [](const std::string &riga,
+                                       const std::vector<std::string> &testi) {
+                    const auto p = parole(riga);
+                    return !p.empty() && std::all_of(p.begin(), p.end(), [&](const auto &w) {
+                        return std::find(testi.begin(), testi.end(), w.second) != testi.end();
+                    });
+                };
+                const bool connomi = sopra > 0 && soloin(righe[sopra - 1], nomi);
+                const std::vector<std::string> &attese = connomi ? nomi : valori;
+                std::size_t prima = sopra;
+                while (prima > 0 && sopra - prima < 2 && soloin(righe[prima - 1], attese)) {
+                    --prima;
+                }
+                std::string legenda;
+                for (std::size_t r = 0; r < prima; ++r) {
+                    EXPECT_LE(colonnedi(righe[r]), std::max(colonne, 31)) << righe[r];
+                    legenda += righe[r];
+                }
+                legenda.erase(std::remove(legenda.begin(), legenda.end(), ' '), legenda.end());
+                std::vector<std::pair<int, std::string>> etichette;
+                for (std::size_t r = prima; r < sopra; ++r) {
+                    const auto p = parole(righe[r]);
+                    etichette.insert(etichette.end(), p.begin(), p.end());
+                }
+                std::sort(etichette.begin(), etichette.end());
+                std::vector<std::string> lette;
+                for (const auto &e : etichette) {
+                    lette.push_back(e.second);
+                }
+                EXPECT_EQ(lette, attese);
+                if (connomi) {
+                    for (std::size_t i = 0; i < nomi.size(); ++i) {
+                        std::string voce = nomi[i] + "=" + valori[i];
+                        voce.erase(std::remove(voce.begin(), voce.end(), ' '), voce.end());
+                        EXPECT_NE(legenda.find(voce), std::string::npos) << voce;
+                    }
+                }
+            }
+        }
+    }
+}
 
 } // namespace
 

@@ -100,9 +100,11 @@ const char *consoleemptyset();
 // which takes wide characters. Otherwise the working is plain ASCII.
 bool consoleunicode();
 
-// The width of the window in columns, never below CONSOLE_NARROWEST;
-// CONSOLE_UNKNOWN_WIDTH when standard output is not a console.
+// The width of the window in columns, never below CONSOLE_NARROWEST. When
+// standard output is not a console: the COLUMNS variable's, if set, up to
+// CONSOLE_WIDEST, else CONSOLE_UNKNOWN_WIDTH.
 constexpr int CONSOLE_NARROWEST = 40;
+constexpr int CONSOLE_WIDEST = 1000;
 constexpr int CONSOLE_UNKNOWN_WIDTH = 80;
 int consolewidth();
 

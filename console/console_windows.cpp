@@ -22,6 +22,7 @@
 #include "console.h"
 #include "failure.h"
 #include "pipedkey.h"
+#include "widthvariable.h"
 
 #include <cerrno>
 #include <conio.h>
@@ -183,9 +184,11 @@ bool consoleunicode() {
 }
 
 int consolewidth() {
+    if (!outputisconsole) {
+        return widthfromvariable(CONSOLE_UNKNOWN_WIDTH);
+    }
     CONSOLE_SCREEN_BUFFER_INFO screen;
-    if (!outputisconsole ||
-        GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &screen) == 0) {
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &screen) == 0) {
         return CONSOLE_UNKNOWN_WIDTH;
     }
     const int width = screen.srWindow.Right - screen.srWindow.Left + 1;

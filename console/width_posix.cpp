@@ -1,12 +1,13 @@
 // The width of a POSIX terminal, for the working's picture.
 #include "console.h"
+#include "widthvariable.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 int consolewidth() {
     if (isatty(STDOUT_FILENO) != 1) {
-        return CONSOLE_UNKNOWN_WIDTH;
+        return widthfromvariable(CONSOLE_UNKNOWN_WIDTH);
     }
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) {

@@ -2,10 +2,12 @@
 
 #include "console.h"
 #include "fratta.h"
+#include "inascii.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
 #include "radicireali.h"
 #include "riduzione.h"
+#include "simboli.h"
 #include "sistema.h"
 #include "svolgimentosistema.h"
 #include "testiesatti.h"
@@ -27,15 +29,35 @@ constexpr std::size_t CELLENOME = 14; // the screen cells of NOME
 // gigabytes never fills the memory.
 constexpr std::size_t MASSIMIBYTE = 8 * linguaggio::MASSIMOCARATTERI;
 
+// The first `n` characters of UTF-8 text.
+std::string primicaratteri(const std::string &testo, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t c = 0; c < n && i < testo.size(); ++c) {
+        do {
+            ++i;
+        } while (i < testo.size() && (static_cast<unsigned char>(testo[i]) & 0xC0U) == 0x80U);
+    }
+    return testo.substr(0, i);
+}
+
 // The text of a refused line, then under it a caret at `colonna` (none when
-// the reason concerns the whole line) and the reason.
-void rifiuta(std::string_view testo, const linguaggio::Errore *errore, const std::string &motivo) {
-    const std::string righe = linguaggio::indicazione(testo, errore ? errore->colonna : 0);
-    const std::size_t acapo = righe.find('\n');
+// the reason concerns the whole line) and the reason; in plain ASCII where
+// the console cannot show UTF-8, as every other text, the caret under the
+// same character of the line as turned.
+void rifiuta(std::string_view testo, const linguaggio::Errore *errore, std::string motivo) {
+    std::size_t colonna = errore ? errore->colonna : 0;
+    std::string riga = linguaggio::indicazione(testo, colonna);
+    riga.erase(riga.find('\n'));
+    if (!consoleunicode()) {
+        colonna =
+            static_cast<std::size_t>(colonnedi(scrittura::inascii(primicaratteri(riga, colonna))));
+        riga = scrittura::inascii(riga);
+        motivo = scrittura::inascii(motivo);
+    }
     std::cout.flush();
-    std::cerr << NOME << righe.substr(0, acapo + 1) << std::string(CELLENOME, ' ');
+    std::cerr << NOME << riga << '\n' << std::string(CELLENOME, ' ');
     if (errore != nullptr) {
-        std::cerr << righe.substr(acapo + 1, righe.size() - acapo - 2) << ' ';
+        std::cerr << std::string(colonna, ' ') << "^ ";
     }
     std::cerr << motivo << '\n';
     std::cerr.flush();

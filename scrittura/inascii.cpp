@@ -17,12 +17,13 @@ struct Voce {
 // Superscripts are turned as a run (x² is x^2, 10⁻⁶ is 10^-6), √ with its
 // argument; the rest one sign at a time.
 const Voce SEGNI[] = {
-    {"\u2212", "-"},  {"\u00B7", "*"},     {"\u00B1", "+-"}, {"\u2248", "~"},  {"\u221E", "oo"},
-    {"\u222A", "U"},  {"\u2205", "{}"},    {"\u2228", "V"},  {"\u2260", "!="}, {"\u2265", ">="},
-    {"\u2264", "<="}, {"\u0394", "Delta"}, {"\u00E8", "e'"}, {"\u00E9", "e'"}, {"\u00D7", "#"},
-    {"\u00E0", "a'"}, {"\u00EC", "i'"},    {"\u00F2", "o'"}, {"\u00F9", "u'"}, {"\u2080", "0"},
-    {"\u2081", "1"},  {"\u2082", "2"},     {"\u2083", "3"},  {"\u2084", "4"},  {"\u2085", "5"},
-    {"\u2086", "6"},  {"\u2087", "7"},     {"\u2088", "8"},  {"\u2089", "9"},  {"\u03B1", "alfa"},
+    {"\u2212", "-"},   {"\u00B7", "*"},     {"\u00B1", "+-"}, {"\u2248", "~"},  {"\u221E", "oo"},
+    {"\u222A", "U"},   {"\u2205", "{}"},    {"\u2228", "V"},  {"\u2260", "!="}, {"\u2265", ">="},
+    {"\u2264", "<="},  {"\u0394", "Delta"}, {"\u00E8", "e'"}, {"\u00E9", "e'"}, {"\u00D7", "#"},
+    {"\u00E0", "a'"},  {"\u00EC", "i'"},    {"\u00F2", "o'"}, {"\u00F9", "u'"}, {"\u2080", "0"},
+    {"\u2081", "1"},   {"\u2082", "2"},     {"\u2083", "3"},  {"\u2084", "4"},  {"\u2085", "5"},
+    {"\u2086", "6"},   {"\u2087", "7"},     {"\u2088", "8"},  {"\u2089", "9"},  {"\u03B1", "alfa"},
+    {"\u2026", "..."},
 };
 
 const Voce APICI[] = {{"\u2070", "0"}, {"\u00B9", "1"}, {"\u00B2", "2"}, {"\u00B3", "3"},
@@ -72,8 +73,8 @@ std::string argomento(const std::string &testo, std::size_t &i) {
     return cifre;
 }
 
-// A root of index n as the power 1/n, which a computer algebra system and
-// the typed language read: 2^(1/3), ((1+sqrt(5))/2)^(1/3).
+// A root of index n as the power 1/n, as a computer algebra system reads
+// it: 2^(1/3), ((1+sqrt(5))/2)^(1/3).
 std::string potenzafratta(const std::string &base, const std::string &indice) {
     const bool cifre = !base.empty() && base.find_first_not_of("0123456789") == std::string::npos;
     return (cifre ? base : "(" + base + ")") + "^(1/" + indice + ")";

@@ -21,6 +21,10 @@ RUNNER = shlex.split(os.environ.get("DISEQUAZIONE_RUNNER", ""))
 CRLF = os.environ.get("DISEQUAZIONE_TEXTMODE", "") == "crlf"
 WINDOWS = PROGRAM.lower().endswith(".exe")
 
+# Through a pipe the working is as wide as COLUMNS says: the tests that want
+# a width set it themselves, whatever the shell that runs them exports.
+os.environ.pop("COLUMNS", None)
+
 # The end screen stays up for 2.5 s; a run that takes much longer than that
 # plus its work is hung.
 RUN_TIMEOUT = float(os.environ.get("DISEQUAZIONE_TIMEOUT", "20"))

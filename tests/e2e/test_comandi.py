@@ -17,8 +17,8 @@ except ImportError:  # the test says so and fails: see test_sympy_is_there
     sympy = None
 
 
-def run_with(arguments, stdin=b"", locale="C.UTF-8"):
-    environment = dict(os.environ, LC_ALL=locale)
+def run_with(arguments, stdin=b"", locale="C.UTF-8", **variables):
+    environment = dict(os.environ, LC_ALL=locale, **variables)
     with error_file() as errors:
         done = subprocess.run(command() + arguments, input=stdin, stdout=subprocess.PIPE,
                               stderr=errors, timeout=RUN_TIMEOUT, check=False, env=environment)
@@ -35,6 +35,14 @@ def as_ascii(line):
     line = line.replace("\u2205", "{}")
     line = re.sub(r"(\d)\u221a(\d+)", r"\1*sqrt(\2)", line)
     return re.sub(r"\u221a(\d+)", r"sqrt(\1)", line)
+
+
+def in_ascii(text):
+    """A typed line as the program writes it in plain ASCII."""
+    for sign, ascii in (("\u00b2", "^2"), ("\u2265", ">="), ("\u2264", "<="),
+                        ("\u2212", "-"), ("\u03b1", "alfa")):
+        text = text.replace(sign, ascii)
+    return text
 
 
 def set_of(line):
@@ -312,6 +320,23 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(lines[-1].strip(), "S = (-oo ; -1) U (3 ; +oo)")
         self.assertEqual(done.returncode, 0)
 
+    def test_working_through_a_pipe_as_wide_as_columns_says(self):
+        # As ls and man take it: COLUMNS gives the width of a pipe; a value
+        # that is not a whole number is left aside, and no width is below 40
+        # or above 1000. The number line fills the width after the tab and
+        # the last column.
+        cases = ((None, 80), ("100", 100), ("60x", 80), ("", 80), ("12", 40),
+                 ("99999999999999999999999", 1000))
+        for columns, width in cases:
+            with self.subTest(columns=columns):
+                done = run_with(["--spiega", "x^2 - 4 > 0"], locale="C",
+                                **({} if columns is None else {"COLUMNS": columns}))
+                self.assertEqual(done.returncode, 0)
+                line = [line for line in done.stdout.decode().splitlines()
+                        if line.endswith(" x")]
+                self.assertEqual(len(line), 1, done.stdout)
+                self.assertEqual(len(line[0]), len("\t") + width - 9, line[0])
+
     def test_spiega_of_a_system_solves_each_then_intersects(self):
         done = run_with(["--spiega", "x > 1", "x^2 < 4; x > 1"], locale="C")
         lines = [line.strip() for line in done.stdout.decode().splitlines()]
@@ -363,6 +388,13 @@ class Refusals(unittest.TestCase):
             (POTENZE_DI_FRAZIONI, None, "grado troppo alto (al massimo 20)"),
         )
         for text, column, reason in cases:
+            if WINDOWS:
+                # Through a pipe the Windows program writes ASCII whatever
+                # the locale: the line as turned, the caret under the same
+                # character.
+                if column is not None:
+                    column = len(in_ascii(text[:column]))
+                text = in_ascii(text)
             with self.subTest(text=text):
                 done = run_with([text, "x > 1"], locale="C.UTF-8")
                 # Through a pipe the Windows program writes ASCII whatever
@@ -383,6 +415,22 @@ class Refusals(unittest.TestCase):
                 if reason is not None:
                     self.assertEqual(lines[1].lstrip(" ^"), reason if WINDOWS else
                                      reason.replace("^3", "\u00b3").replace(" - ", " \u2212 "))
+
+    def test_refused_in_ascii_where_the_locale_is_not_utf8(self):
+        # As every other text of the C locale: the line turned, the caret
+        # under the same character of it, the reason without è or ≥.
+        cases = (
+            ("x\u00b2 = 1", 4, "'=' non e' un verso: si scrive >, <, >= o <="),
+            ("x\u00b2 \u2212 1", 7, "manca il verso (>, <, >=, <=)"),
+            ("(x \u2212 1)^0 \u2265 x^\u03b1", 15, "carattere non previsto 'alfa'"),
+        )
+        for text, column, reason in cases:
+            with self.subTest(text=text):
+                done = run_with([text], locale="C")
+                self.assertEqual(done.stderr, ("disequazione: " + in_ascii(text) + "\n" +
+                                               " " * (14 + column) + "^ " + reason +
+                                               "\n").encode())
+                self.assertEqual(done.returncode, 1)
 
     def test_each_line_of_a_sheet_on_its_own(self):
         # Two roots of Mignotte's polynomial agree to hundreds of digits:

@@ -156,19 +156,20 @@ Impianto impianto(const std::vector<algebra::Reale> &radici, std::vector<std::st
         etichette = disponi(valori, p.posizione, p.larghezza);
     }
     if (!etichette) {
-        std::vector<std::string> nomi;
+        std::vector<std::string> nomiradici;
         for (std::size_t i = 0; i < valori.size(); ++i) {
-            nomi.push_back(nomeradice(i + 1, unicode));
+            nomiradici.push_back(nomeradice(i + 1, unicode));
             if (legenda) {
                 const std::vector<std::string> voce =
-                    scrittura::acapo(nomi.back() + " = " + valori[i], tutta);
+                    scrittura::acapo(nomiradici.back() + " = " + valori[i], tutta);
                 p.righe.insert(p.righe.end(), voce.begin(), voce.end());
             }
         }
-        etichette = disponi(nomi, p.posizione, p.larghezza);
+        etichette = disponi(nomiradici, p.posizione, p.larghezza);
         if (!etichette) {
-            // Only past a hundred roots, which the line's length rules out.
-            etichette = Etichette{nomi, centrate(nomi, p.posizione, p.larghezza), true};
+            // Names too close even on two rows, which the line's least
+            // width per stretch rules out: two rows all the same.
+            etichette = Etichette{nomiradici, centrate(nomiradici, p.posizione, p.larghezza), true};
         }
     }
 

@@ -208,10 +208,9 @@ TEST(ChartLabels, NeverTouchAndNamesComeWithTheirValues) {
                     etichette.insert(etichette.end(), p.begin(), p.end());
                 }
                 std::sort(etichette.begin(), etichette.end());
-                std::vector<std::string> lette;
-                for (const auto &e : etichette) {
-                    lette.push_back(e.second);
-                }
+                std::vector<std::string> lette(etichette.size());
+                std::transform(etichette.begin(), etichette.end(), lette.begin(),
+                               [](const auto &e) { return e.second; });
                 EXPECT_EQ(lette, attese);
                 if (connomi) {
                     for (std::size_t i = 0; i < nomi.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "decimale.h"
 #include "radice.h"
+#include "simboli.h"
 #include "teorianumeri.h"
 
 #include <cstdlib>
@@ -61,16 +62,6 @@ Intero scalato(const Reale &x, int k, unsigned per) {
     return k >= 0 ? pavimento(x, dieci * per, 1) : pavimento(x, per, dieci);
 }
 
-std::string apice(int n) {
-    static const char *const cifre[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
-                                        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    std::string testo = n < 0 ? "\u207B" : "";
-    for (const char c : std::to_string(std::abs(n))) {
-        testo += cifre[c - '0'];
-    }
-    return testo;
-}
-
 } // namespace
 
 Intero pavimentodieci(const Reale &x, int k) {
@@ -108,7 +99,7 @@ std::string testoseicifre(const Seicifre &x) {
     }
     std::string cifre = x.cifre.str();
     cifre.erase(cifre.find_last_not_of('0') + 1);
-    std::string testo = x.negativo ? "\u2212" : "";
+    std::string testo = x.negativo ? segnomeno() : "";
     const int e = x.esponente;
     const int n = static_cast<int>(cifre.size());
     if (e >= -4 && e < 6) {

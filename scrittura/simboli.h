@@ -1,6 +1,7 @@
 // The signs of the working and of its picture, in UTF-8 or in plain ASCII.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 struct Simboli {
@@ -19,6 +20,16 @@ struct Simboli {
 };
 
 const Simboli &simboli(bool unicode);
+
+// The minus sign of the texts made in UTF-8 and turned into ASCII at the end
+// (see inascii): simboli(true).meno.
+const std::string &segnomeno();
+
+// n in superscript digits, ⁻ before a negative one: x¹², 10⁻⁶, ⁵√.
+std::string apice(long long n);
+
+// n in subscript digits: x₁, S₂, α₃.
+std::string pedice(std::size_t n);
 
 // The columns a UTF-8 text takes: one per character (every sign used here
 // is one column wide).

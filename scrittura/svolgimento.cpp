@@ -3,6 +3,7 @@
 #include "acapo.h"
 #include "disegno.h"
 #include "seicifre.h"
+#include "simboli.h"
 #include "teorianumeri.h"
 #include "testiesatti.h"
 
@@ -17,7 +18,6 @@ using algebra::Reale;
 
 // Every line is made in UTF-8 and turned into ASCII at the end when the
 // console needs it.
-const char *const MENO = "\u2212";
 const char *const PIUMENO = "\u00B1";
 const char *const X1 = "x\u2081";
 const char *const X2 = "x\u2082";
@@ -44,10 +44,6 @@ std::string numero(const Decimale &x) {
     return testodecimale(x, true);
 }
 
-std::string intero(const Intero &x) {
-    return x < 0 ? MENO + Intero(-x).str() : x.str();
-}
-
 // A value put in for a letter: in brackets when negative.
 std::string valore(const Decimale &x) {
     return negativo(x) ? "(" + numero(x) + ")" : numero(x);
@@ -65,9 +61,9 @@ std::string trinomio(const Decimale &a, const Decimale &b, const Decimale &c) {
             return;
         }
         if (testo.empty()) {
-            testo = negativo(k) ? MENO : "";
+            testo = negativo(k) ? segnomeno() : "";
         } else {
-            testo += negativo(k) ? std::string(" ") + MENO + " " : " + ";
+            testo += negativo(k) ? std::string(" ") + segnomeno() + " " : " + ";
         }
         if (potenza.empty() || !uno(modulo(k))) {
             testo += numero(modulo(k));
@@ -103,13 +99,13 @@ std::string reale(const Reale &x, const Alfa &alfa = {}) {
         return testoreale(x, true, alfa);
     }
     if (algebra::erazionale(x)) {
-        return frazione(intero(x.p), x.d, false);
+        return frazione(testointero(x.p), x.d, false);
     }
     const std::string radice = radicale(abs(x.q), x.r);
     if (x.p == 0) {
-        return (x.q < 0 ? MENO : "") + frazione(radice, x.d, false);
+        return (x.q < 0 ? segnomeno() : "") + frazione(radice, x.d, false);
     }
-    return frazione(intero(x.p) + (x.q < 0 ? " \u2212 " : " + ") + radice, x.d, true);
+    return frazione(testointero(x.p) + (x.q < 0 ? " \u2212 " : " + ") + radice, x.d, true);
 }
 
 // " = 2.5" or " ≈ 1.61803"; nothing for an integer.
@@ -188,12 +184,12 @@ void dueradici(const esatto::Soluzione &s, std::vector<std::string> &righe) {
     const Reale &rd = s.radicedelta;
     righe.push_back("\u221A\u0394 = " + radicedelta(s));
     const std::string sostituita = piumeno(menob, reale(rd), duea);
-    std::vector<std::string> passi{"(" + std::string(MENO) + "b " + PIUMENO + " \u221A\u0394)/(2a)",
+    std::vector<std::string> passi{"(" + segnomeno() + "b " + PIUMENO + " \u221A\u0394)/(2a)",
                                    sostituita};
     if (!algebra::erazionale(rd)) {
         // The common factor divided out: the roots' own form.
         const Reale &x2 = s.radici[1];
-        passi.push_back(piumeno(intero(x2.p), reale(Reale{0, x2.q, x2.r, 1}), x2.d.str()));
+        passi.push_back(piumeno(testointero(x2.p), reale(Reale{0, x2.q, x2.r, 1}), x2.d.str()));
         righe.push_back("x = " + catena(passi));
         righe.push_back(rigaradice(X1, s.radici[0], {}));
         righe.push_back(rigaradice(X2, s.radici[1], {}));
@@ -203,7 +199,7 @@ void dueradici(const esatto::Soluzione &s, std::vector<std::string> &righe) {
     // Rational roots: each worked out, with integers through the fraction
     // before it is reduced, (−3 − 7)/4 = −10/4 = −5/2.
     const bool interi = s.b.scala == 0 && s.a.scala == 0 && rd.d == 1;
-    const std::string radice = intero(rd.p);
+    const std::string radice = testointero(rd.p);
     for (int i = 0; i < 2; ++i) {
         const bool somma = menob != "0";
         std::string numeratore = somma ? menob : "";
@@ -211,7 +207,7 @@ void dueradici(const esatto::Soluzione &s, std::vector<std::string> &righe) {
             numeratore += i == 0 ? " " : " + ";
         }
         if (i == 0) {
-            numeratore += MENO;
+            numeratore += segnomeno();
             numeratore += somma ? " " : "";
         }
         numeratore += radice;
@@ -223,7 +219,7 @@ void dueradici(const esatto::Soluzione &s, std::vector<std::string> &righe) {
         std::vector<std::string> sviluppo{duea == "1" ? numeratore : fratto};
         if (interi) {
             const Intero totale = -s.b.cifre + (i == 0 ? -rd.p : rd.p);
-            sviluppo.push_back(frazione(intero(totale), 2 * s.a.cifre, false));
+            sviluppo.push_back(frazione(testointero(totale), 2 * s.a.cifre, false));
         }
         righe.push_back(rigaradice(i == 0 ? X1 : X2, s.radici[static_cast<std::size_t>(i)],
                                    std::move(sviluppo)));
@@ -255,7 +251,7 @@ void secondogrado(const esatto::Soluzione &s, std::vector<std::string> &righe) {
     righe.push_back("Equazione associata: " + trinomio(s.a, s.b, s.c) + " = 0");
     const std::string quattroac = negativo(s.quattroac)
                                       ? " + " + numero(modulo(s.quattroac))
-                                      : std::string(" ") + MENO + " " + numero(s.quattroac);
+                                      : std::string(" ") + segnomeno() + " " + numero(s.quattroac);
     righe.push_back("\u0394 = b\u00B2 \u2212 4ac = " + valore(s.b) + "\u00B2 \u2212 4\u00B7" +
                     valore(s.a) + "\u00B7" + valore(s.c) + " = " + numero(s.b2) + quattroac +
                     " = " + numero(s.delta));
@@ -263,10 +259,10 @@ void secondogrado(const esatto::Soluzione &s, std::vector<std::string> &righe) {
         righe.push_back("\u0394 < 0: l'equazione associata non ha radici reali.");
     } else if (s.radici.size() == 1) {
         const Decimale duea = algebra::prodotto(Decimale{2, 0}, s.a);
-        std::vector<std::string> passi{std::string(MENO) + "b/(2a)",
+        std::vector<std::string> passi{segnomeno() + "b/(2a)",
                                        numero(opposto(s.b)) + "/" + numero(duea)};
         if (s.b.scala == 0 && s.a.scala == 0) {
-            passi.push_back(frazione(intero(-s.b.cifre), duea.cifre, false));
+            passi.push_back(frazione(testointero(-s.b.cifre), duea.cifre, false));
         }
         righe.push_back("\u0394 = 0: " + std::string(X1) + " = " + X2 + " = " + catena(passi) +
                         " = " + reale(s.radici[0]) + decimale(s.radici[0]));

@@ -16,23 +16,7 @@ namespace {
 using algebra::Intero;
 using algebra::Reale;
 
-const char *const SEGNOMENO = "\u2212";
 const char *const SEGNORADICE = "\u221A";
-
-std::string testointero(const Intero &x) {
-    return x < 0 ? SEGNOMENO + Intero(-x).str() : x.str();
-}
-
-// Subscript digits: α₁, S₂.
-std::string pedice(std::size_t numero) {
-    std::string testo;
-    for (const char cifra : std::to_string(numero)) {
-        // U+2080 + the digit: E2 82 80…89.
-        testo += "\xE2\x82";
-        testo += static_cast<char>(0x80 + (cifra - '0'));
-    }
-    return testo;
-}
 
 // The sign of a root of index n: √, ∛, ∜, or the index as a superscript
 // before √ (⁵√).
@@ -46,13 +30,7 @@ std::string radicedi(unsigned indice) {
     if (indice == 4) {
         return "\u221C";
     }
-    static const char *const apici[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
-                                        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    std::string testo;
-    for (const char cifra : std::to_string(indice)) {
-        testo += apici[cifra - '0'];
-    }
-    return testo + SEGNORADICE;
+    return apice(indice) + SEGNORADICE;
 }
 
 // (p + q√r)/d in UTF-8: 5/2, (−1−√5)/2, −√2, 3√2/2.
@@ -66,9 +44,9 @@ std::string surd(const Reale &x) {
     }
     std::string numeratore;
     if (x.p != 0) {
-        numeratore = testointero(x.p) + (x.q < 0 ? SEGNOMENO : "+");
+        numeratore = testointero(x.p) + (x.q < 0 ? segnomeno() : "+");
     } else if (x.q < 0) {
-        numeratore = SEGNOMENO;
+        numeratore = segnomeno();
     }
     const Intero q = abs(x.q);
     if (q != 1) {
@@ -87,7 +65,7 @@ std::string surd(const Reale &x) {
 // c ⁿ√k: ∛2, −2∛3, ∛4/2.
 std::string radicale(const algebra::Radicale &r) {
     const Intero n = numerator(r.coefficiente);
-    std::string testo = n < 0 ? SEGNOMENO : "";
+    std::string testo = n < 0 ? segnomeno() : "";
     if (abs(n) != 1) {
         testo += Intero(abs(n)).str();
     }
@@ -109,7 +87,7 @@ std::string denestato(const Reale &primo, const Reale &secondo, int segno) {
     };
     const std::string a = surd(termine(primo));
     std::string b = surd(termine(secondo));
-    if (b.compare(0, std::strlen(SEGNOMENO), SEGNOMENO) != 0) {
+    if (b.compare(0, segnomeno().size(), segnomeno()) != 0) {
         b = "+" + b;
     }
     return d == 1 ? a + b : "(" + a + b + ")/" + d.str();
@@ -120,7 +98,7 @@ std::string annidato(const algebra::Annidato &a) {
     if (a.denestato) {
         return denestato(a.primo, a.secondo, a.segno);
     }
-    return (a.segno < 0 ? SEGNOMENO : "") + radicedi(a.indice) + "(" + surd(a.sotto) + ")";
+    return (a.segno < 0 ? segnomeno() : "") + radicedi(a.indice) + "(" + surd(a.sotto) + ")";
 }
 
 // x's place in `alfa`: the same root of the chart is mostly the very
@@ -202,7 +180,7 @@ std::string virgolafissa(const Intero &k, int decimali) {
     } else {
         cifre += std::string(static_cast<std::size_t>(-decimali), '0');
     }
-    return (k < 0 ? SEGNOMENO : "") + cifre;
+    return (k < 0 ? segnomeno() : "") + cifre;
 }
 
 // ", α₁ ≈ …, α₂ ≈ … radici di P": the α of the set, those of one polynomial
@@ -308,8 +286,7 @@ std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool un
             continue;
         }
         testo += tratto.inizio.chiuso ? "[" : "(";
-        testo += tratto.inizio.infinito ? std::string(SEGNOMENO) + "\u221E"
-                                        : utf8(tratto.inizio.valore, alfa);
+        testo += tratto.inizio.infinito ? segnomeno() + "\u221E" : utf8(tratto.inizio.valore, alfa);
         testo += " ; ";
         testo += tratto.fine.infinito ? "+\u221E" : utf8(tratto.fine.valore, alfa);
         testo += tratto.fine.chiuso ? "]" : ")";
@@ -319,6 +296,10 @@ std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool un
         testo += valorialfa(nelset.radici, alfa);
     }
     return unicode ? testo : scrittura::inascii(testo);
+}
+
+std::string testointero(const algebra::Intero &x) {
+    return x < 0 ? segnomeno() + algebra::Intero(-x).str() : x.str();
 }
 
 std::string nomeinsieme(std::size_t numero, bool unicode) {

@@ -11,16 +11,7 @@
 namespace {
 
 std::string esponente(unsigned n, bool unicode) {
-    if (!unicode) {
-        return "^" + std::to_string(n);
-    }
-    static const char *const apici[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
-                                        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    std::string testo;
-    for (const char cifra : std::to_string(n)) {
-        testo += apici[cifra - '0'];
-    }
-    return testo;
+    return unicode ? apice(n) : "^" + std::to_string(n);
 }
 
 std::string modulo(const algebra::Razionale &c) {

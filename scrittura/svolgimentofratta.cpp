@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -44,6 +45,50 @@ std::string condizioni(const fratta::Risoluzione &r, const Alfa &alfa) {
         testo += (i > 0 ? ", x \u2260 " : "x \u2260 ") + testoreale(r.esclusi[i], true, alfa);
     }
     return testo + ".";
+}
+
+// The factor N and D lost in lowest terms: the least common multiple L of
+// the typed divisors, the denominator a class takes, over D, when D divides
+// it; 1 otherwise (a product of fractions, whose denominators multiply).
+// Over L the numerator is N times that factor.
+Polinomio semplificato(const fratta::Risoluzione &r) {
+    Polinomio comune{algebra::Razionale(1)};
+    for (const Polinomio &divisore : r.condizioni) {
+        const Polinomio m = algebra::mcd(comune, divisore);
+        comune = algebra::per(comune, algebra::dividi(divisore, m).quoziente);
+    }
+    const std::optional<Polinomio> fattore = algebra::dividesenzaresto(comune, r.denominatore);
+    return fattore ? algebra::multiplointero(*fattore) : Polinomio{algebra::Razionale(1)};
+}
+
+// Two factors side by side, with a dot only where nothing else parts them:
+// 3(x − 2), (x − 2)(x + 2), x·x.
+std::string accosta(const std::string &a, const std::string &b) {
+    if (a.empty() || b.empty()) {
+        return a + b;
+    }
+    return a + (a.back() != ')' && b.front() != '(' ? "\u00B7" : "") + b;
+}
+
+// p times the factor g, as a class writes it before cancelling g: a
+// monomial or a constant in front (nothing for 1), any other p after g.
+std::string conilfattore(const Polinomio &p, const Polinomio &g) {
+    if (algebra::grado(p) == 0 && p[0] == 1) {
+        return membro(g);
+    }
+    const auto termini = std::count_if(p.data().begin(), p.data().end(),
+                                       [](const algebra::Razionale &c) { return c != 0; });
+    return termini == 1 ? accosta(membro(p), membro(g)) : accosta(membro(g), membro(p));
+}
+
+// "si semplifica x − 2, ferma la C.E. x ≠ 2": its zeros, or the factor
+// ≠ 0 when they are not rational, stay left out.
+std::string semplificazione(const Polinomio &g, const Alfa &alfa) {
+    std::string testo = "Si semplifica " + testopolinomio(g, true) + ", ferma la C.E. ";
+    if (algebra::grado(g) == 1) {
+        return testo + "x \u2260 " + testoreale(algebra::razionale(-g[0] / g[1]), true, alfa) + ":";
+    }
+    return testo + testopolinomio(g, true) + " \u2260 0:";
 }
 
 // "Numeratore: N > 0" and where each of its factors is positive; rows of
@@ -93,6 +138,14 @@ std::vector<std::string> svolgimentofratta(const linguaggio::Disequazione &diseq
     testo.emplace_back("Si porta tutto al primo membro, allo stesso denominatore:");
     const bool fratto = algebra::grado(r.denominatore) > 0;
     const std::string relazione = algebra::testoverso(r.verso, true);
+    const Polinomio g = semplificato(r);
+    if (algebra::grado(g) > 0 && algebra::grado(r.numeratore) >= 0) {
+        // Shown over L, factored, before the cancellation.
+        const std::string sotto = conilfattore(r.denominatore, g);
+        testo.push_back(conilfattore(r.numeratore, g) + "/" +
+                        (sotto == membro(g) ? sotto : "(" + sotto + ")") + " " + relazione + " 0");
+        testo.push_back(semplificazione(g, alfa));
+    }
     testo.push_back((fratto ? membro(r.numeratore) + "/" + membro(r.denominatore)
                             : testopolinomio(r.numeratore, true)) +
                     " " + relazione + " 0");

@@ -5,6 +5,7 @@
 // marked on its chart.
 #include "fratta.h"
 #include "linguaggio.h"
+#include "polinomi.h"
 #include "polinomiale.h"
 #include "riduzione.h"
 #include "svolgimentofratta.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -265,6 +267,79 @@ TEST(Fraction, NamesEachDenominatorWhenItIsNotXMinusAValue) {
         const auto d = std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione(text));
         const fratta::Risoluzione r = frazione(d);
         EXPECT_EQ(svolgimentofratta(d, r, 71, false).at(2), conditions);
+    }
+}
+
+// Whether `testo` holds at x, nothing where one of its divisors is 0.
+std::optional<bool> vale(const std::string &testo, const algebra::Razionale &x) {
+    const auto d = std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione(testo));
+    const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
+    for (const algebra::Polinomio &divisore : f.divisori) {
+        if (algebra::segno(divisore, x) == 0) {
+            return std::nullopt;
+        }
+    }
+    return algebra::soddisfa(algebra::segno(f.numeratore, x) * algebra::segno(f.denominatore, x),
+                             d.verso);
+}
+
+struct CancelCase {
+    const char *text;
+    Lines expected; // from the common denominator to the fraction in lowest terms
+};
+
+// A fraction that simplifies is shown factored over the least common
+// denominator, then the factor cancelled with the value it still leaves
+// out; each of these lines has the typed inequality's solutions within its
+// C.E., checked at every quarter from -6 to 6.
+TEST(Fraction, ShowsTheFactorItCancelsAndTheValueThatStaysOut) {
+    const CancelCase cases[] = {
+        {"(x^2 - 4)/(x - 2) > 0",
+         {"Si porta tutto al primo membro, allo stesso denominatore:", "(x - 2)(x + 2)/(x - 2) > 0",
+          "Si semplifica x - 2, ferma la C.E. x != 2:", "x + 2 > 0"}},
+        {"(x^2 - 4)/(x^2 - 5x + 6) < 0",
+         {"Si porta tutto al primo membro, allo stesso denominatore:",
+          "(x - 2)(x + 2)/((x - 2)(x - 3)) < 0",
+          "Si semplifica x - 2, ferma la C.E. x != 2:", "(x + 2)/(x - 3) < 0"}},
+        // A monomial in front; the denominator the factor alone.
+        {"x^2/x > 1",
+         {"Si porta tutto al primo membro, allo stesso denominatore:", "x(x - 1)/x > 0",
+          "Si semplifica x, ferma la C.E. x != 0:", "x - 1 > 0"}},
+        {"(2x^2 - x)/(4x - 2) >= 0",
+         {"Si porta tutto al primo membro, allo stesso denominatore:", "x(2x - 1)/(2x - 1) >= 0",
+          "Si semplifica 2x - 1, ferma la C.E. x != 1/2:", "x >= 0"}},
+        // A factor without real zeros: its condition as it is.
+        {"(x^3 + x)/(x^2 + 1) >= 0",
+         {"Si porta tutto al primo membro, allo stesso denominatore:", "x(x^2 + 1)/(x^2 + 1) >= 0",
+          "Si semplifica x^2 + 1, ferma la C.E. x^2 + 1 != 0:", "x >= 0"}},
+        // Nothing cancels: no such step.
+        {"1/(x - 1) - 2/(x + 1) >= 1",
+         {"Si porta tutto al primo membro, allo stesso denominatore:",
+          "(-x^2 - x + 4)/(x^2 - 1) >= 0"}},
+        // A product of fractions: the denominators multiply, none cancels.
+        {"(1/x)(1/x) > 0",
+         {"Si porta tutto al primo membro, allo stesso denominatore:", "1/x^2 > 0"}},
+    };
+    for (const CancelCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto d = std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione(c.text));
+        const Lines lines = svolgimentofratta(d, frazione(d), 71, false);
+        ASSERT_GE(lines.size(), 4 + c.expected.size());
+        const Lines written(lines.begin() + 3,
+                            lines.begin() + 3 + static_cast<long>(c.expected.size()));
+        EXPECT_EQ(written, c.expected);
+        for (const std::string &line : written) {
+            if (line.back() != ':') {
+                for (int k = -24; k <= 24; ++k) {
+                    const algebra::Razionale x(k, 4);
+                    const std::optional<bool> typed = vale(c.text, x);
+                    const std::optional<bool> step = vale(line, x);
+                    if (typed) {
+                        EXPECT_EQ(step.value_or(!*typed), *typed) << line << " at x = " << x;
+                    }
+                }
+            }
+        }
     }
 }
 

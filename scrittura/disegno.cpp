@@ -323,11 +323,17 @@ std::vector<std::string> disegno(const esatto::Soluzione &soluzione, int colonne
 
 namespace {
 
-// A row per factor of the chart, named by the factor, and the last one.
+// A row per factor of the chart, named by the factor, and the last one; a
+// negative constant factor first, as a class writes it, negative
+// everywhere.
 std::vector<RigaSegni> righedelloschema(const polinomiale::Schema &schema, const char *ultima,
                                         bool unicode) {
     std::vector<RigaSegni> righe;
-    righe.reserve(schema.righe.size() + 1);
+    righe.reserve(schema.righe.size() + 2);
+    if (schema.costante < 0) {
+        righe.push_back({testoreale(algebra::razionale(schema.costante), unicode),
+                         std::vector<esatto::Segno>(schema.prodotto.size(), esatto::NEGATIVO)});
+    }
     std::transform(schema.righe.begin(), schema.righe.end(), std::back_inserter(righe),
                    [unicode](const polinomiale::RigaSchema &r) {
                        return RigaSegni{testofattore(r.fattore, unicode, false), r.segni};

@@ -94,6 +94,7 @@ void aggiungiradice(std::vector<Reale> &radici, const Reale &x) {
 Schema schemadelprodotto(const std::vector<algebra::Fattore> &fattori,
                          const algebra::Razionale &costante, const std::vector<Reale> &altri) {
     Schema s;
+    s.costante = costante;
     for (const algebra::Fattore &fattore : fattori) {
         RigaSchema r = riga(fattore);
         for (const Reale &x : r.radici) {

@@ -41,6 +41,8 @@ struct Schema {
     // The distinct real roots of every factor, in increasing order.
     std::vector<algebra::Reale> radici;
     std::vector<RigaSchema> righe;
+    // The constant factor, whose sign is folded into the product's.
+    algebra::Razionale costante = 1;
     // The polynomial's sign, the constant's sign folded in: 2n + 1 entries as
     // in RigaSchema.
     std::vector<esatto::Segno> prodotto;

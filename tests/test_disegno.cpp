@@ -104,6 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"               −2     1", "x + 2       −   0  +  │  +",
                    "(x − 1)²    +   │  +  0  +", "x² + 1      +   │  +  │  +",
                    "prodotto    −   0  +  0  +", "          ══════○─────○────── x"}},
+        // A negative constant factor: a row of its own, first, negative
+        // everywhere.
+        ChartCase{"negative_constant_40",
+                  "-2(x - 1)(x + 2)(x - 3) > 0",
+                  31,
+                  false,
+                  {"             -2    1    3", "-2         -  | -  | -  | -",
+                   "x + 2      -  0 +  | +  | +", "x - 1      -  | -  0 +  | +",
+                   "x - 3      -  | -  | -  0 +", "prodotto   +  0 -  0 +  0 -",
+                   "          ====o----o====o---- x"}},
         // Roots too long for the line named x1, x2, x3, with their values
         // above.
         ChartCase{"long_roots_named_80",
@@ -173,7 +183,7 @@ TEST(ChartLabels, NeverTouchAndNamesComeWithTheirValues) {
                 const Lines righe = disegno(s, colonne, unicode);
                 // Above the rows of signs (one per factor, the product's)
                 // and the line: legends, then the labels.
-                const std::size_t sopra = righe.size() - s.righe.size() - 2;
+                const std::size_t sopra = righe.size() - s.righe.size() - (s.costante < 0 ? 3 : 2);
                 std::vector<std::string> valori;
                 std::vector<std::string> nomi;
                 for (std::size_t i = 0; i < s.radici.size(); ++i) {

@@ -63,9 +63,10 @@ int cifrein(const Intero &n) {
 // From the double when it is in range, else by halving a range that holds
 // the exponent, each step an exact comparison.
 int esponentedieci(const Reale &m) {
-    // A root of higher degree: its interval's upper end, a fraction, is
-    // close enough to start from.
-    const double v = m.radice ? approssima(razionale(m.radice->destra)) : approssima(m);
+    // A root of higher degree from its narrowed interval, not from an end of
+    // the interval it was isolated in: that end may be hundreds of powers of
+    // ten away (a root near 10^-241 in (0, 1/2)), each a comparison.
+    const double v = approssima(m);
     if (std::isfinite(v) && v > 1e-300 && v < 1e300) {
         // The double's exponent is right or one off; exact comparisons decide.
         int e = static_cast<int>(std::floor(std::log10(v)));

@@ -16,7 +16,10 @@
 //     and is true: a point where a typed divisor is 0 is never in it;
 //   - a system (or a double inequality) is checked so inequality by
 //     inequality, and its set holds such a point exactly when every one of
-//     its inequalities does.
+//     its inequalities does;
+//   - every line of the working that reads as one inequality (each step
+//     between the typed one and the factored form) is true at those points
+//     exactly where the typed inequality is, wherever the typed one exists.
 #include "espressione.h"
 #include "fratta.h"
 #include "linguaggio.h"
@@ -24,7 +27,10 @@
 #include "radice.h"
 #include "reale.h"
 #include "riduzione.h"
+#include "simboli.h"
 #include "sistema.h"
+#include "svolgimentofratta.h"
+#include "svolgimentotipato.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -180,11 +186,11 @@ bool nelinsieme(const std::vector<esatto::Intervallo> &insieme, const algebra::R
     });
 }
 
-// The set against the typed inequalities, all of them true, at the points
-// that tell its stretches apart: the ends of the set and the solver's roots,
-// a point between each two and beyond the first and the last.
-void verificainsieme(const std::vector<Disequazione> &parti, std::vector<algebra::Reale> punti,
-                     const std::vector<esatto::Intervallo> &insieme) {
+// The points that tell a set's stretches apart: the ends of the set and
+// the solver's roots, a point between each two and beyond the first and the
+// last, and the ends of each isolating interval.
+std::vector<Razionale> prove(std::vector<algebra::Reale> punti,
+                             const std::vector<esatto::Intervallo> &insieme) {
     for (const esatto::Intervallo &tratto : insieme) {
         for (const esatto::Estremo *e : {&tratto.inizio, &tratto.fine}) {
             if (!e->infinito) {
@@ -200,32 +206,81 @@ void verificainsieme(const std::vector<Disequazione> &parti, std::vector<algebra
                                 return algebra::confronta(x, y) == 0;
                             }),
                 punti.end());
-    std::vector<Razionale> prove;
+    std::vector<Razionale> trovate;
     if (punti.empty()) {
-        prove = {Razionale(0), Razionale(-1000), Razionale(1000)};
+        trovate = {Razionale(0), Razionale(-1000), Razionale(1000)};
     } else {
-        prove.push_back(algebra::frazione(sotto(punti.front(), 0) - 1, 1));
-        prove.push_back(algebra::frazione(sotto(punti.back(), 0) + 1, 1));
+        trovate.push_back(algebra::frazione(sotto(punti.front(), 0) - 1, 1));
+        trovate.push_back(algebra::frazione(sotto(punti.back(), 0) + 1, 1));
     }
     for (std::size_t i = 0; i < punti.size(); ++i) {
         if (algebra::erazionale(punti[i])) {
-            prove.push_back(algebra::frazione(punti[i].p, punti[i].d));
+            trovate.push_back(algebra::frazione(punti[i].p, punti[i].d));
         }
         if (punti[i].radice) {
-            prove.push_back(punti[i].radice->sinistra);
-            prove.push_back(punti[i].radice->destra);
+            trovate.push_back(punti[i].radice->sinistra);
+            trovate.push_back(punti[i].radice->destra);
         }
         if (i + 1 < punti.size()) {
-            prove.push_back(tra(punti[i], punti[i + 1]));
+            trovate.push_back(tra(punti[i], punti[i + 1]));
         }
     }
-    for (const Razionale &x : prove) {
+    return trovate;
+}
+
+// The set against the typed inequalities, all of them true, at the points
+// that tell its stretches apart.
+void verificainsieme(const std::vector<Disequazione> &parti,
+                     const std::vector<algebra::Reale> &punti,
+                     const std::vector<esatto::Intervallo> &insieme) {
+    for (const Razionale &x : prove(punti, insieme)) {
         const bool vera = std::all_of(parti.begin(), parti.end(), [&](const Disequazione &d) {
             const std::optional<Razionale> v = differenza(d, x);
             return v && algebra::soddisfa(v->sign(), d.verso);
         });
         verifica(vera == nelinsieme(insieme, algebra::razionale(x)),
                  "the set and the typed inequality disagree at a point");
+    }
+}
+
+// Each line of the working that reads as one inequality against the typed
+// inequality d, at the points that tell its set's stretches apart: where d
+// exists, the line exists and is true exactly when d is. A piece of a
+// wrapped line could read as an inequality of its own: a working with a
+// line of text of half its width or more, which wrapping always leaves, is
+// passed over. The chart's lines fill the width, with long runs of blanks
+// between its signs, or, the number line, with strokes and marks alone.
+constexpr int LARGHEZZA = 4000;
+
+bool delgrafico(const std::string &riga) {
+    return riga.find("          ") != std::string::npos ||
+           (riga.size() > 2 && riga.compare(riga.size() - 2, 2, " x") == 0 &&
+            riga.find_first_not_of("-=o*#") == riga.size() - 2);
+}
+
+void verificapassi(const Disequazione &d, const std::vector<std::string> &svolgimento,
+                   const std::vector<Razionale> &punti) {
+    if (std::any_of(svolgimento.begin(), svolgimento.end(), [](const std::string &riga) {
+            return !delgrafico(riga) && colonnedi(riga) >= LARGHEZZA / 2 - 1;
+        })) {
+        return;
+    }
+    for (const std::string &riga : svolgimento) {
+        const linguaggio::Lettura letta = linguaggio::leggidisequazione(riga);
+        const auto *passo = std::get_if<Disequazione>(&letta);
+        if (passo == nullptr) {
+            continue;
+        }
+        for (const Razionale &x : punti) {
+            const std::optional<Razionale> v = differenza(d, x);
+            if (!v) {
+                continue;
+            }
+            const std::optional<Razionale> w = differenza(*passo, x);
+            verifica(w.has_value() && algebra::soddisfa(w->sign(), passo->verso) ==
+                                          algebra::soddisfa(v->sign(), d.verso),
+                     "a step of the working and the typed inequality disagree at a point");
+        }
     }
 }
 
@@ -273,18 +328,22 @@ std::optional<Risolta> verificaparte(const Disequazione &d) {
         }
     }
     Risolta risolta;
+    std::vector<std::string> svolgimento;
     if (f->divisori.empty()) {
         const polinomiale::Risoluzione risoluzione =
             polinomiale::risolvipolinomio(f->numeratore, d.verso, f->fattori);
         risolta =
             Risolta{risoluzione.insieme, risoluzione.grado <= 2 ? risoluzione.quadratica.radici
                                                                 : risoluzione.schema.radici};
+        svolgimento = svolgimentotipato(d, risoluzione, LARGHEZZA, false);
     } else {
         const fratta::Risoluzione risoluzione =
             fratta::risolvifratta(f->numeratore, f->denominatore, f->divisori, d.verso);
         risolta = Risolta{risoluzione.insieme, risoluzione.schema.radici};
+        svolgimento = svolgimentofratta(d, risoluzione, LARGHEZZA, false);
     }
     verificainsieme({d}, risolta.radici, risolta.insieme);
+    verificapassi(d, svolgimento, prove(risolta.radici, risolta.insieme));
     return risolta;
 }
 

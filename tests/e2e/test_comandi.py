@@ -426,7 +426,10 @@ class Refusals(unittest.TestCase):
         )
         for text, column, reason in cases:
             with self.subTest(text=text):
-                done = run_with([text], locale="C")
+                # Wine turns the arguments into the C locale's ASCII before
+                # the Windows program sees them; through a pipe that program
+                # writes ASCII whatever the locale.
+                done = run_with([text], locale="C.UTF-8" if WINDOWS else "C")
                 self.assertEqual(done.stderr, ("disequazione: " + in_ascii(text) + "\n" +
                                                " " * (14 + column) + "^ " + reason +
                                                "\n").encode())

@@ -207,11 +207,29 @@ Radicireali radicireali(const Fattore &fattore) {
     std::vector<Isolante> intervalli = fattore.radici ? *fattore.radici : isolaradici(f);
     // Narrow enough that most comparisons between roots are settled by the
     // intervals alone, and twenty digits of each are there without narrowing
-    // it again.
+    // it again: to 2^-80 of the root's size, below 1 too, where a root near
+    // 10^-241 would otherwise be narrowed anew from (0, 2^-80) for each
+    // digit and each power of ten asked of it. 0 itself is a root only where
+    // the constant term is 0.
+    const Intero due80 = Intero(1) << 80;
     for (Isolante &i : intervalli) {
         const Razionale scala =
             std::max({Razionale(1), Razionale(abs(i.sinistra)), Razionale(abs(i.destra))});
-        restringi(f, i, scala / (Intero(1) << 80));
+        restringi(f, i, scala / due80);
+        for (int passi = 0; passi < 1000 && i.sinistra != i.destra; ++passi) {
+            const bool zero = i.sinistra <= 0 && i.destra >= 0;
+            if (zero && f[0] == 0) {
+                break;
+            }
+            const Razionale vicino =
+                zero ? Razionale(0) : Razionale(i.sinistra > 0 ? i.sinistra : -i.destra);
+            const Razionale voluta =
+                zero ? Razionale((i.destra - i.sinistra) / 65536) : Razionale(vicino / due80);
+            if (!zero && i.destra - i.sinistra <= voluta) {
+                break;
+            }
+            restringi(f, i, voluta);
+        }
     }
     const std::vector<std::size_t> e = termini(f);
     std::optional<Accoppiate> nominate;

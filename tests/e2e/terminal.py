@@ -31,9 +31,15 @@ class Terminal:
         if shell is not None:
             argv = ["/bin/sh", "-c", shell, "sh"] + argv
         self.jobs = JobShell() if job_control else None
+        # The child waits until the terminal's modes at start are read: else
+        # the program may have changed them already.
+        ready, go = os.pipe()
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             try:
+                os.close(go)
+                os.read(ready, 1)
+                os.close(ready)
                 os.environ["TERM"] = "xterm"
                 os.environ.pop("NO_COLOR", None)
                 os.environ.update(env or {})
@@ -50,13 +56,16 @@ class Terminal:
                 os.execvp(argv[0], argv)
             finally:
                 os._exit(127)
+        self.start_modes = termios.tcgetattr(self.fd)
+        os.close(ready)
+        os.write(go, b"g")
+        os.close(go)
         if self.jobs is not None:
             self.jobs.parent_side()
         self.output = b""
         self.seen = 0  # how much of the output expect() has moved past
         self.status = None
         self.cpu_seconds = None  # the program's CPU time, once it has ended
-        self.start_modes = termios.tcgetattr(self.fd)
 
     def close(self):
         if self.status is None:

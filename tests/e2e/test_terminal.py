@@ -80,7 +80,7 @@ class Screens(unittest.TestCase):
         # does not; for a key nothing is echoed; at the end the terminal is
         # as it was.
         with Terminal() as terminal:
-            start = terminal.modes()
+            start = terminal.start_modes
             terminal.expect(shown(T.prompt("a")))
             self.assertTrue(editing_mode(terminal.modes()))
             first_screens(terminal, prompted=True)
@@ -203,7 +203,7 @@ class Signals(unittest.TestCase):
         for wait, reach in WAITS:
             for name, deliver, number in SIGNALS:
                 with self.subTest(wait=wait, signal=name), Terminal(shell=NO_CORE) as terminal:
-                    start = terminal.modes()
+                    start = terminal.start_modes
                     reach(terminal)
                     deliver(terminal)
                     status = terminal.wait_exit()

@@ -22,9 +22,7 @@ using algebra::Polinomio;
 // than one term.
 std::string membro(const Polinomio &p) {
     const std::string testo = testopolinomio(p, true);
-    const auto termini = std::count_if(p.data().begin(), p.data().end(),
-                                       [](const algebra::Razionale &c) { return c != 0; });
-    return termini > 1 ? "(" + testo + ")" : testo;
+    return termini(p) > 1 ? "(" + testo + ")" : testo;
 }
 
 // Every typed denominator ≠ 0, then the values that leaves out; when each
@@ -76,9 +74,7 @@ std::string conilfattore(const Polinomio &p, const Polinomio &g) {
     if (algebra::grado(p) == 0 && p[0] == 1) {
         return membro(g);
     }
-    const auto termini = std::count_if(p.data().begin(), p.data().end(),
-                                       [](const algebra::Razionale &c) { return c != 0; });
-    return termini == 1 ? accosta(membro(p), membro(g)) : accosta(membro(g), membro(p));
+    return termini(p) == 1 ? accosta(membro(p), membro(g)) : accosta(membro(g), membro(p));
 }
 
 // "si semplifica x − 2, ferma la C.E. x ≠ 2": its zeros, or the factor

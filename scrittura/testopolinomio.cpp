@@ -22,12 +22,12 @@ std::string modulo(const algebra::Razionale &c) {
     return testo;
 }
 
+} // namespace
+
 int termini(const algebra::Polinomio &p) {
     return static_cast<int>(std::count_if(p.data().begin(), p.data().end(),
                                           [](const algebra::Razionale &c) { return c != 0; }));
 }
-
-} // namespace
 
 std::string testopolinomio(const algebra::Polinomio &p, bool unicode) {
     const std::string meno = simboli(unicode).meno;

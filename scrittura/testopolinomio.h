@@ -12,6 +12,9 @@
 
 std::string testopolinomio(const algebra::Polinomio &p, bool unicode);
 
+// How many terms p has: its coefficients that are not 0.
+int termini(const algebra::Polinomio &p);
+
 // The factor raised to its exponent: in brackets when it has two terms or
 // more and is raised, or when `prodotto` (it stands beside others).
 std::string testofattore(const algebra::Fattore &fattore, bool unicode, bool prodotto);

@@ -19,7 +19,12 @@
 //     its inequalities does;
 //   - every line of the working that reads as one inequality (each step
 //     between the typed one and the factored form) is true at those points
-//     exactly where the typed inequality is, wherever the typed one exists.
+//     exactly where the typed inequality is, wherever the typed one exists;
+//   - every "A = B" of the working where A and B read as expressions, both
+//     with the unknown or both without (an identity: an expansion, a
+//     factorisation, a computation), holds at those points wherever both
+//     sides exist. One side with x and the other without is an equation
+//     (x² − 4 = 0, x³ = 8, x = 2), passed over.
 #include "espressione.h"
 #include "fratta.h"
 #include "linguaggio.h"
@@ -284,6 +289,112 @@ void verificapassi(const Disequazione &d, const std::vector<std::string> &svolgi
     }
 }
 
+// The expression `testo` alone, when it reads as one.
+std::optional<Espressione> espressione(const std::string &testo) {
+    if (testo.empty() || testo.find_first_of("<>") != std::string::npos) {
+        return std::nullopt;
+    }
+    const linguaggio::Lettura letta = linguaggio::leggidisequazione(testo + " > 0");
+    const auto *d = std::get_if<Disequazione>(&letta);
+    return d != nullptr ? std::optional<Espressione>(d->sinistra) : std::nullopt;
+}
+
+bool conincognita(const Espressione &e) {
+    return e.tipo == Tipo::INCOGNITA || std::any_of(e.figli.begin(), e.figli.end(), conincognita);
+}
+
+// Where prose parts from a formula: a word of two letters or more ("per",
+// "cioe"), the ASCII "V" and "U", or a ':', ',' or ';'. A formula read from
+// any other place could be part of one (the "1" of "10t + 1").
+bool parola(const std::string &testo) {
+    return testo == "V" || testo == "U" ||
+           (testo.size() >= 2 && std::all_of(testo.begin(), testo.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            }));
+}
+
+bool inizio(const std::string &testo, std::size_t i) {
+    if (i == 0) {
+        return true;
+    }
+    if (testo[i - 1] != ' ') {
+        return false;
+    }
+    const std::string prima = testo.substr(0, i - 1);
+    const std::size_t spazio = prima.rfind(' ');
+    const std::string ultima = spazio == std::string::npos ? prima : prima.substr(spazio + 1);
+    return parola(ultima) ||
+           (!ultima.empty() && std::string(":,;").find(ultima.back()) != std::string::npos);
+}
+
+bool fine(const std::string &testo, std::size_t n) {
+    if (n == testo.size() || std::string(":,;").find(testo[n]) != std::string::npos) {
+        return true;
+    }
+    if (testo[n] == '.') {
+        return n + 1 == testo.size() || testo[n + 1] == ' ';
+    }
+    if (testo[n] != ' ') {
+        return false;
+    }
+    const std::size_t spazio = testo.find(' ', n + 1);
+    return parola(
+        testo.substr(n + 1, spazio == std::string::npos ? std::string::npos : spazio - n - 1));
+}
+
+// The longest end of `testo` that reads as an expression and starts where
+// prose parts from it, and the longest such start.
+std::optional<Espressione> finale(const std::string &testo) {
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        if (inizio(testo, i)) {
+            if (std::optional<Espressione> e = espressione(testo.substr(i))) {
+                return e;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Espressione> iniziale(const std::string &testo) {
+    for (std::size_t n = testo.size(); n > 0; --n) {
+        if (fine(testo, n)) {
+            if (std::optional<Espressione> e = espressione(testo.substr(0, n))) {
+                return e;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void verificauguaglianze(const std::vector<std::string> &svolgimento,
+                         const std::vector<Razionale> &punti) {
+    const std::string uguale = " = ";
+    for (const std::string &riga : svolgimento) {
+        if (delgrafico(riga)) {
+            continue;
+        }
+        std::vector<std::string> pezzi;
+        std::size_t da = 0;
+        for (std::size_t i = riga.find(uguale); i != std::string::npos; i = riga.find(uguale, da)) {
+            pezzi.push_back(riga.substr(da, i - da));
+            da = i + uguale.size();
+        }
+        pezzi.push_back(riga.substr(da));
+        for (std::size_t i = 0; i + 1 < pezzi.size(); ++i) {
+            const std::optional<Espressione> a = finale(pezzi[i]);
+            const std::optional<Espressione> b = a ? iniziale(pezzi[i + 1]) : std::nullopt;
+            if (!b || conincognita(*a) != conincognita(*b)) {
+                continue;
+            }
+            for (const Razionale &x : punti) {
+                const std::optional<Razionale> u = valore(*a, x);
+                const std::optional<Razionale> v = valore(*b, x);
+                verifica(!u || !v || *u == *v, "an identity of the working is false at a point");
+            }
+        }
+    }
+}
+
 std::string esito(const linguaggio::Riduzione &r) {
     const auto *e = std::get_if<Errore>(&r);
     return e != nullptr ? e->messaggio : "";
@@ -343,7 +454,9 @@ std::optional<Risolta> verificaparte(const Disequazione &d) {
         svolgimento = svolgimentofratta(d, risoluzione, LARGHEZZA, false);
     }
     verificainsieme({d}, risolta.radici, risolta.insieme);
-    verificapassi(d, svolgimento, prove(risolta.radici, risolta.insieme));
+    const std::vector<Razionale> stretti = prove(risolta.radici, risolta.insieme);
+    verificapassi(d, svolgimento, stretti);
+    verificauguaglianze(svolgimento, stretti);
     return risolta;
 }
 

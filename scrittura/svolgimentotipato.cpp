@@ -6,6 +6,7 @@
 #include "polinomi.h"
 #include "studiofattori.h"
 #include "svolgimento.h"
+#include "svolgimentoriduzione.h"
 #include "testiesatti.h"
 #include "testopolinomio.h"
 
@@ -14,10 +15,6 @@
 #include <iterator>
 
 namespace {
-
-std::string relazione(algebra::Verso verso, bool unicode) {
-    return algebra::testoverso(verso, unicode);
-}
 
 void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unicode,
                        const Alfa &alfa, std::vector<std::string> &righe) {
@@ -63,14 +60,8 @@ std::vector<std::string> svolgimentotipato(const linguaggio::Disequazione &diseq
                                            bool unicode, const Alfa &alfa) {
     std::vector<std::string> testo{"Svolgimento",
                                    scrittura::testodisequazione(disequazione, unicode)};
-    const std::string verso = " " + relazione(r.verso, unicode) + " 0";
-    testo.emplace_back("Si porta tutto al primo membro e si riduce:");
-    testo.push_back(testopolinomio(r.polinomio, unicode) + verso);
-    if (r.denominatore != 1) {
-        testo.push_back("Si moltiplica per " + r.denominatore.str() +
-                        ", il denominatore comune (positivo: il verso resta):");
-        testo.push_back(testopolinomio(r.intero, unicode) + verso);
-    }
+    const std::vector<std::string> riduzione = svolgimentoriduzione(disequazione, r);
+    testo.insert(testo.end(), riduzione.begin(), riduzione.end());
     std::vector<std::string> righe = scrittura::impagina(testo, colonne, unicode);
     if (r.grado <= 2) {
         // The quadratic's own working, without its heading.

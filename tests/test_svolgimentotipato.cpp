@@ -118,8 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
             80,
             false,
             {"Svolgimento", "x/2 - (x^2 - 1)/3 < 1",
-             "Si porta tutto al primo membro e si riduce:", "-x^2/3 + x/2 - 2/3 < 0",
-             "Si moltiplica per 6, il denominatore comune (positivo: il verso resta):",
+             "Si moltiplica per 6, il m.c.m. dei denominatori; il verso resta:",
+             "3x - 2(x^2 - 1) < 6", "Si tolgono le parentesi:", "3x - 2x^2 + 2 < 6",
+             "Si porta tutto al primo membro, cambiando segno ai termini del secondo:",
+             "3x - 2x^2 + 2 - 6 < 0", "Si sommano i termini simili:",
              "-2x^2 + 3x - 4 < 0", "a < 0: si moltiplica per -1 e il verso cambia.",
              "-2x^2 + 3x - 4 < 0 diventa 2x^2 - 3x + 4 > 0",
              "Equazione associata: 2x^2 - 3x + 4 = 0",
@@ -132,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                   80,
                   true,
                   {"Svolgimento", "x\u00B3/2 \u2212 x\u00B2/2 < 0",
-                   "Si porta tutto al primo membro e si riduce:", "x\u00B3/2 \u2212 x\u00B2/2 < 0",
-                   "Si moltiplica per 2, il denominatore comune (positivo: il verso resta):",
+                   "Si moltiplica per 2, il m.c.m. dei denominatori; il verso resta:",
                    "x\u00B3 \u2212 x\u00B2 < 0",
                    "Si scompone in fattori:", "x\u00B3 \u2212 x\u00B2 = x\u00B2(x \u2212 1)",
                    "Si studia il segno di ogni fattore:", "x\u00B2 > 0  per x \u2260 0",
@@ -206,10 +207,14 @@ INSTANTIATE_TEST_SUITE_P(
 // picture named by the trinomial whose signs it shows.
 TEST(Typed, SecondDegreeGoesOnWithTheQuadraticsWorking) {
     const Lines lines = working("3 - 2x^2 < x(x - 1) - 2", 80, true);
-    ASSERT_GE(lines.size(), 6U);
-    EXPECT_EQ(lines[2], "Si porta tutto al primo membro e si riduce:");
-    EXPECT_EQ(lines[3], "\u22123x\u00B2 + x + 5 < 0");
-    EXPECT_EQ(lines[4], "a < 0: si moltiplica per \u22121 e il verso cambia.");
+    ASSERT_GE(lines.size(), 10U);
+    EXPECT_EQ(lines[2], "Si tolgono le parentesi:");
+    EXPECT_EQ(lines[3], "3 \u2212 2x\u00B2 < x\u00B2 \u2212 x \u2212 2");
+    EXPECT_EQ(lines[4], "Si porta tutto al primo membro, cambiando segno ai termini del secondo:");
+    EXPECT_EQ(lines[5], "3 \u2212 2x\u00B2 \u2212 x\u00B2 + x + 2 < 0");
+    EXPECT_EQ(lines[6], "Si sommano i termini simili:");
+    EXPECT_EQ(lines[7], "\u22123x\u00B2 + x + 5 < 0");
+    EXPECT_EQ(lines[8], "a < 0: si moltiplica per \u22121 e il verso cambia.");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Segno di 3x\u00B2 \u2212 x \u2212 5:"),
               lines.end());
 }

@@ -173,7 +173,20 @@ std::optional<std::pair<bool, Espressione>> pertermine(bool meno, const Espressi
         return std::nullopt;
     }
     std::optional<Espressione> nuovo;
-    if (termini(*v) == 1) {
+    if (termini(*v) > 0 && senzafrazioni(t)) {
+        // No fraction to clear: m in front, as typed after it
+        // (6·((2²⁰)²⁰)², not its 241 digits).
+        Intero k = m;
+        Espressione a = t;
+        if (a.tipo == Tipo::PRODOTTO && a.figli[0].tipo == Tipo::NUMERO) {
+            k *= Intero(a.figli[0].cifre);
+            a = a.figli[1];
+        } else if (a.tipo == Tipo::NUMERO) {
+            k *= Intero(a.cifre);
+            a = numero(1);
+        }
+        nuovo = a.tipo == Tipo::NUMERO ? numero(k) : prodotto(numero(k), a);
+    } else if (termini(*v) == 1) {
         const std::size_t n = v->size() - 1;
         const Razionale k = (*v)[n] * m;
         nuovo = monomio(boost::multiprecision::abs(boost::multiprecision::numerator(k)), n);
@@ -193,7 +206,7 @@ std::optional<std::pair<bool, Espressione>> pertermine(bool meno, const Espressi
             a = t.figli[0];
         }
         if (a.tipo == Tipo::PRODOTTO && a.figli[0].tipo == Tipo::NUMERO &&
-            a.figli[0].cifre.find_first_of(".,") == std::string::npos) {
+            senzafrazioni(a.figli[0])) {
             // 3·2(x + 1) is written 6(x + 1).
             k *= Intero(a.figli[0].cifre);
             a = a.figli[1];
@@ -389,11 +402,18 @@ std::optional<std::vector<Termine>> analizza(const std::vector<std::pair<bool, E
                 }
                 termine.coefficiente = c;
             }
-            termine.prodotto = prodotti.size();
-            prodotti.push_back(std::move(nuovo));
+            // The same product twice is expanded once.
+            const auto uguale =
+                std::find_if(prodotti.begin(), prodotti.end(), [&](const Prodotto &q) {
+                    return stessoalbero(q.tipato, nuovo.tipato);
+                });
+            termine.prodotto = static_cast<std::size_t>(uguale - prodotti.begin());
+            if (uguale == prodotti.end()) {
+                prodotti.push_back(std::move(nuovo));
+            }
             const Polinomio c =
                 termine.coefficiente ? *valore(*termine.coefficiente) : Polinomio{Razionale(1)};
-            aggiungi(algebra::per(c, prodotti.back().sviluppo), segno(meno), aperti);
+            aggiungi(algebra::per(c, prodotti[*termine.prodotto].sviluppo), segno(meno), aperti);
         } else {
             apri(meno, tipato, *v, aperti);
         }

@@ -22,9 +22,8 @@
 //     exactly where the typed inequality is, wherever the typed one exists;
 //   - every "A = B" of the working where A and B read as expressions, both
 //     with the unknown or both without (an identity: an expansion, a
-//     factorisation, a computation), holds at those points wherever both
-//     sides exist. One side with x and the other without is an equation
-//     (x² − 4 = 0, x³ = 8, x = 2), passed over.
+//     factorisation, a computation), holds wherever both sides exist. One side with x and the other
+//     without is an equation (x² − 4 = 0, x³ = 8, x = 2), passed over.
 #include "espressione.h"
 #include "fratta.h"
 #include "linguaggio.h"
@@ -44,6 +43,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -70,10 +70,26 @@ Razionale potenza(const Razionale &base, unsigned esponente) {
     return p;
 }
 
+// x^n, the powers of the last x kept: the working writes the same powers of
+// x in line after line, and the points that tell a set's stretches apart
+// can be fractions of hundreds of digits, slow to raise again and again.
+Razionale potenzadix(const Razionale &x, unsigned esponente) {
+    static Razionale ultimo;
+    static std::vector<Razionale> potenze;
+    if (potenze.empty() || x != ultimo) {
+        ultimo = x;
+        potenze.assign(1, Razionale(1));
+    }
+    while (potenze.size() <= esponente) {
+        potenze.push_back(potenze.back() * x);
+    }
+    return potenze[esponente];
+}
+
 // A number as typed, digits and one separator: "1,5" is 15/10.
 Razionale numero(const std::string &cifre) {
-    Razionale n = 0;
-    Razionale scala = 1;
+    algebra::Intero n = 0;
+    algebra::Intero scala = 1;
     bool decimali = false;
     for (const char c : cifre) {
         if (c == '.' || c == ',') {
@@ -83,7 +99,7 @@ Razionale numero(const std::string &cifre) {
             scala *= decimali ? 10 : 1;
         }
     }
-    return n / scala;
+    return algebra::frazione(n, scala);
 }
 
 // The tree's value at x; nothing where a divisor is 0.
@@ -118,7 +134,8 @@ std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
         if (!b || (e.esponente == 0 && *b == 0)) {
             return std::nullopt;
         }
-        return potenza(*b, e.esponente);
+        return e.figli[0].tipo == Tipo::INCOGNITA ? potenzadix(x, e.esponente)
+                                                  : potenza(*b, e.esponente);
     }
     case Tipo::OPPOSTO: {
         const std::optional<Razionale> b = figlio(0);
@@ -263,6 +280,17 @@ bool delgrafico(const std::string &riga) {
             riga.find_first_not_of("-=o*#") == riga.size() - 2);
 }
 
+// A point of hundreds of digits is passed over: raised to the 20th in each
+// of the working's lines it would take seconds, and the set is checked at it
+// against the typed inequality all the same.
+bool piccolo(const Razionale &x) {
+    const auto bit = [](const algebra::Intero &n) {
+        return n == 0 ? 0U : boost::multiprecision::msb(boost::multiprecision::abs(n)) + 1;
+    };
+    return bit(boost::multiprecision::numerator(x)) + bit(boost::multiprecision::denominator(x)) <=
+           400;
+}
+
 void verificapassi(const Disequazione &d, const std::vector<std::string> &svolgimento,
                    const std::vector<Razionale> &punti) {
     if (std::any_of(svolgimento.begin(), svolgimento.end(), [](const std::string &riga) {
@@ -270,20 +298,22 @@ void verificapassi(const Disequazione &d, const std::vector<std::string> &svolgi
         })) {
         return;
     }
+    std::vector<std::pair<Razionale, bool>> vere;
+    for (const Razionale &x : punti) {
+        const std::optional<Razionale> v = piccolo(x) ? differenza(d, x) : std::nullopt;
+        if (v) {
+            vere.emplace_back(x, algebra::soddisfa(v->sign(), d.verso));
+        }
+    }
     for (const std::string &riga : svolgimento) {
         const linguaggio::Lettura letta = linguaggio::leggidisequazione(riga);
         const auto *passo = std::get_if<Disequazione>(&letta);
         if (passo == nullptr) {
             continue;
         }
-        for (const Razionale &x : punti) {
-            const std::optional<Razionale> v = differenza(d, x);
-            if (!v) {
-                continue;
-            }
+        for (const auto &[x, vera] : vere) {
             const std::optional<Razionale> w = differenza(*passo, x);
-            verifica(w.has_value() && algebra::soddisfa(w->sign(), passo->verso) ==
-                                          algebra::soddisfa(v->sign(), d.verso),
+            verifica(w.has_value() && algebra::soddisfa(w->sign(), passo->verso) == vera,
                      "a step of the working and the typed inequality disagree at a point");
         }
     }
@@ -366,8 +396,16 @@ std::optional<Espressione> iniziale(const std::string &testo) {
     return std::nullopt;
 }
 
-void verificauguaglianze(const std::vector<std::string> &svolgimento,
-                         const std::vector<Razionale> &punti) {
+// Identities are checked at small integers, cheap to evaluate where the
+// set's points can be fractions of hundreds of digits: two polynomials of
+// degree at most 20 that agree at 45 points are equal, and so are two
+// fractions whose numerators and denominators, cross-multiplied, are of
+// degree at most 44.
+void verificauguaglianze(const std::vector<std::string> &svolgimento) {
+    std::vector<Razionale> punti;
+    for (int x = -22; x <= 22; ++x) {
+        punti.emplace_back(x);
+    }
     const std::string uguale = " = ";
     for (const std::string &riga : svolgimento) {
         if (delgrafico(riga)) {
@@ -454,9 +492,8 @@ std::optional<Risolta> verificaparte(const Disequazione &d) {
         svolgimento = svolgimentofratta(d, risoluzione, LARGHEZZA, false);
     }
     verificainsieme({d}, risolta.radici, risolta.insieme);
-    const std::vector<Razionale> stretti = prove(risolta.radici, risolta.insieme);
-    verificapassi(d, svolgimento, stretti);
-    verificauguaglianze(svolgimento, stretti);
+    verificapassi(d, svolgimento, prove(risolta.radici, risolta.insieme));
+    verificauguaglianze(svolgimento);
     return risolta;
 }
 

@@ -148,6 +148,13 @@ void fattoridi(const Espressione &e, std::vector<Espressione> &f) {
     }
 }
 
+// A number typed without a separator, as an integer (its digits may start
+// with 0: 012 is twelve).
+Intero intero(const Espressione &numero) {
+    const Polinomio v = *valore(numero);
+    return v.size() == 0 ? Intero(0) : Intero(boost::multiprecision::numerator(v[0]));
+}
+
 bool senzafrazioni(const Espressione &e) {
     if (e.tipo == Tipo::QUOZIENTE ||
         (e.tipo == Tipo::NUMERO && e.cifre.find_first_of(".,") != std::string::npos)) {
@@ -179,10 +186,10 @@ std::optional<std::pair<bool, Espressione>> pertermine(bool meno, const Espressi
         Intero k = m;
         Espressione a = t;
         if (a.tipo == Tipo::PRODOTTO && a.figli[0].tipo == Tipo::NUMERO) {
-            k *= Intero(a.figli[0].cifre);
+            k *= intero(a.figli[0]);
             a = a.figli[1];
         } else if (a.tipo == Tipo::NUMERO) {
-            k *= Intero(a.cifre);
+            k *= intero(a);
             a = numero(1);
         }
         nuovo = a.tipo == Tipo::NUMERO ? numero(k) : prodotto(numero(k), a);
@@ -208,7 +215,7 @@ std::optional<std::pair<bool, Espressione>> pertermine(bool meno, const Espressi
         if (a.tipo == Tipo::PRODOTTO && a.figli[0].tipo == Tipo::NUMERO &&
             senzafrazioni(a.figli[0])) {
             // 3·2(x + 1) is written 6(x + 1).
-            k *= Intero(a.figli[0].cifre);
+            k *= intero(a.figli[0]);
             a = a.figli[1];
         }
         if (k == 1) {

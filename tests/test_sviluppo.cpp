@@ -125,6 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
               "(x + 1)^2 = x^2 + 2x + 1, quadrato di binomio", "x^2 + 2x + 1 - 2x > 1",
               "Si porta tutto al primo membro, cambiando segno ai termini del secondo:",
               "x^2 + 2x + 1 - 2x - 1 > 0", "Si sommano i termini simili:", "x^2 > 0"}},
+        // 012 is twelve, not an octal number.
+        Case{"a_number_with_a_leading_zero",
+             "012x + 1/2 > 0",
+             false,
+             {"Si moltiplica per 2, il m.c.m. dei denominatori; il verso resta:", "24x + 1 > 0"}},
         // A denominator that cancels in the sum is not the one the working
         // goes on with: the terms are reduced first.
         Case{"denominators_that_cancel",

@@ -6,6 +6,7 @@
 #include "polinomi.h"
 #include "studiofattori.h"
 #include "svolgimento.h"
+#include "svolgimentoincompleta.h"
 #include "svolgimentoriduzione.h"
 #include "testiesatti.h"
 #include "testopolinomio.h"
@@ -63,7 +64,11 @@ std::vector<std::string> svolgimentotipato(const linguaggio::Disequazione &diseq
     const std::vector<std::string> riduzione = svolgimentoriduzione(disequazione, r);
     testo.insert(testo.end(), riduzione.begin(), riduzione.end());
     std::vector<std::string> righe = scrittura::impagina(testo, colonne, unicode);
-    if (r.grado <= 2) {
+    if (incompleta(r)) {
+        // Without b or c a class needs no Δ.
+        const std::vector<std::string> lavoro = svolgimentoincompleta(r, colonne, unicode);
+        righe.insert(righe.end(), lavoro.begin(), lavoro.end());
+    } else if (r.grado <= 2) {
         // The quadratic's own working, without its heading.
         const std::vector<std::string> lavoro = svolgimento(r.quadratica, colonne, unicode);
         righe.insert(righe.end(), lavoro.begin() + 1, lavoro.end());

@@ -1,7 +1,7 @@
 // The working of a typed inequality, as a class writes it: the inequality as
 // read, its normal form P(x) (relation) 0, cleared of fractions, then the
-// quadratic's working, or the factors, each one's sign and the sign chart;
-// the solution set last.
+// quadratic's working (without Δ when b or c is 0: svolgimentoincompleta.h),
+// or the factors, each one's sign and the sign chart; the solution set last.
 #pragma once
 
 #include "linguaggio.h"

@@ -89,6 +89,31 @@ void aggiungiradice(std::vector<Reale> &radici, const Reale &x) {
     }
 }
 
+// The stretches of a chart where its product satisfies the relation.
+std::vector<esatto::Intervallo> insiemedelloschema(const Schema &schema, algebra::Verso verso) {
+    std::vector<Segno> tratti;
+    for (std::size_t i = 0; i < schema.prodotto.size(); i += 2) {
+        tratti.push_back(schema.prodotto[i]);
+    }
+    return esatto::componi(schema.radici, tratti, verso);
+}
+
+// a x² + b x with b ≠ 0, as a class solves it: x collected from the
+// trinomial already made positive in a, so the product it studies is the
+// one its working writes next, x first as it is collected, whatever the
+// other factor's root.
+void raccogliex(Risoluzione &r) {
+    const esatto::Soluzione &s = r.quadratica;
+    const Polinomio trinomio = s.invertita ? Polinomio(-r.intero) : r.intero;
+    r.fattorizzazione = algebra::fattorizza(trinomio);
+    std::vector<algebra::Fattore> &f = r.fattorizzazione.fattori;
+    std::stable_partition(f.begin(), f.end(), [](const algebra::Fattore &fattore) {
+        return fattore.polinomio == algebra::dainteri({0, 1});
+    });
+    r.schema = schemadelprodotto(f, r.fattorizzazione.costante);
+    r.schema.insieme = insiemedelloschema(r.schema, s.verso);
+}
+
 } // namespace
 
 Schema schemadelprodotto(const std::vector<algebra::Fattore> &fattori,
@@ -134,15 +159,14 @@ Risoluzione risolvipolinomio(const Polinomio &polinomio, algebra::Verso verso,
     if (r.grado <= 2) {
         r.quadratica = studia(r.intero, verso);
         r.insieme = r.quadratica.insieme;
+        if (r.grado == 2 && r.intero[0] == 0 && r.intero[1] != 0) {
+            raccogliex(r);
+        }
         return r;
     }
     r.fattorizzazione = scomponi(r.intero, tipati);
     r.schema = schemadelprodotto(r.fattorizzazione.fattori, r.fattorizzazione.costante);
-    std::vector<Segno> tratti;
-    for (std::size_t i = 0; i < r.schema.prodotto.size(); i += 2) {
-        tratti.push_back(r.schema.prodotto[i]);
-    }
-    r.schema.insieme = esatto::componi(r.schema.radici, tratti, verso);
+    r.schema.insieme = insiemedelloschema(r.schema, verso);
     r.insieme = r.schema.insieme;
     return r;
 }

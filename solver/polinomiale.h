@@ -61,7 +61,10 @@ struct Risoluzione {
     // grado ≤ 2: the quadratic (or linear, or constant) solved from intero's
     // coefficients.
     esatto::Soluzione quadratica;
-    // grado ≥ 3: intero factored, and its chart.
+    // grado ≥ 3: intero factored, and its chart. grado 2 without the
+    // constant term: the trinomial as solved (a > 0, quadratica's a, b, c)
+    // with x collected, x the first factor, and its chart, whose set is the
+    // same.
     algebra::Fattorizzazione fattorizzazione;
     Schema schema;
     // The solution set.

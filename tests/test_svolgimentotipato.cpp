@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
              "Si moltiplica per 6, il m.c.m. dei denominatori; il verso resta:",
              "3x - 2(x^2 - 1) < 6", "Si tolgono le parentesi:", "3x - 2x^2 + 2 < 6",
              "Si porta tutto al primo membro, cambiando segno ai termini del secondo:",
-             "3x - 2x^2 + 2 - 6 < 0", "Si sommano i termini simili:",
-             "-2x^2 + 3x - 4 < 0", "a < 0: si moltiplica per -1 e il verso cambia.",
+             "3x - 2x^2 + 2 - 6 < 0", "Si sommano i termini simili:", "-2x^2 + 3x - 4 < 0",
+             "a < 0: si moltiplica per -1 e il verso cambia.",
              "-2x^2 + 3x - 4 < 0 diventa 2x^2 - 3x + 4 > 0",
              "Equazione associata: 2x^2 - 3x + 4 = 0",
              "Delta = b^2 - 4ac = (-3)^2 - 4*2*4 = 9 - 32 = -23",
@@ -346,6 +346,234 @@ TEST(Fraction, ShowsTheFactorItCancelsAndTheValueThatStaysOut) {
             }
         }
     }
+}
+
+struct IncompleteCase {
+    const char *name;
+    const char *text;
+    bool unicode;
+    // From the normal form to the blank line before the chart.
+    Lines expected;
+    const char *set;
+};
+
+std::ostream &operator<<(std::ostream &out, const IncompleteCase &c) {
+    return out << c.text;
+}
+
+class Incomplete : public testing::TestWithParam<IncompleteCase> {};
+
+// Degree 2 without b or c, worked as a class works it, without Δ; every
+// line of it that reads as one inequality has the typed one's solutions,
+// checked at every quarter from -6 to 6 (each root of these cases among
+// them when it is rational).
+TEST_P(Incomplete, WorksItWithoutTheDiscriminant) {
+    const IncompleteCase &c = GetParam();
+    // Wide enough that no line is wrapped.
+    const Lines lines = working(c.text, 200, c.unicode);
+    const auto blank = std::find(lines.begin(), lines.end(), "");
+    ASSERT_GE(blank - lines.begin(), 3);
+    EXPECT_EQ(Lines(lines.begin() + 3, blank), c.expected);
+    EXPECT_EQ(lines.back(), c.set);
+    for (const std::string &line : working(c.text, 200, false)) {
+        const linguaggio::Lettura step = linguaggio::leggidisequazione(line);
+        if (!std::holds_alternative<linguaggio::Disequazione>(step)) {
+            continue;
+        }
+        for (int k = -24; k <= 24; ++k) {
+            const algebra::Razionale x(k, 4);
+            EXPECT_EQ(vale(line, x), vale(c.text, x)) << line << " at x = " << x;
+        }
+    }
+}
+
+// NOLINTBEGIN(bugprone-suspicious-missing-comma): lines split by clang-format.
+INSTANTIATE_TEST_SUITE_P(
+    Exercises, Incomplete,
+    testing::Values(
+        // Without b: x² alone against k, the roots ±√k when k > 0.
+        IncompleteCase{"pure_outside_utf8",
+                       "x^2 - 2 > 0",
+                       true,
+                       {"x\u00B2 \u2212 2 > 0", "Manca il termine in x: si isola x\u00B2.",
+                        "x\u00B2 > 2",
+                        "x\u00B2 = 2 per x = \u00B1\u221A2: x\u00B2 > 2 per i valori esterni.",
+                        "Quindi x\u00B2 \u2212 2 > 0 per x < \u2212\u221A2 \u2228 x > \u221A2."},
+                       "S = (\u2212\u221E ; \u2212\u221A2) \u222A (\u221A2 ; +\u221E)"},
+        IncompleteCase{"pure_outside_ascii",
+                       "x^2 - 2 > 0",
+                       false,
+                       {"x^2 - 2 > 0", "Manca il termine in x: si isola x^2.", "x^2 > 2",
+                        "x^2 = 2 per x = +-sqrt(2): x^2 > 2 per i valori esterni.",
+                        "Quindi x^2 - 2 > 0 per x < -sqrt(2) V x > sqrt(2)."},
+                       "S = (-oo ; -sqrt(2)) U (sqrt(2) ; +oo)"},
+        IncompleteCase{"pure_inside_with_the_ends",
+                       "x^2 - 9 <= 0",
+                       false,
+                       {"x^2 - 9 <= 0", "Manca il termine in x: si isola x^2.", "x^2 <= 9",
+                        "x^2 = 9 per x = +-3: x^2 <= 9 per i valori interni, estremi compresi.",
+                        "Quindi x^2 - 9 <= 0 per -3 <= x <= 3."},
+                       "S = [-3 ; 3]"},
+        IncompleteCase{"pure_outside_with_the_ends_a_root_over_two",
+                       "2x^2 >= 3",
+                       false,
+                       {"2x^2 - 3 >= 0", "Manca il termine in x: si isola x^2.", "2x^2 >= 3",
+                        "x^2 >= 3/2   (dividendo per 2 > 0 il verso resta)",
+                        "x^2 = 3/2 per x = +-sqrt(6)/2: x^2 >= 3/2 per i valori esterni, estremi "
+                        "compresi.",
+                        "Quindi 2x^2 - 3 >= 0 per x <= -sqrt(6)/2 V x >= sqrt(6)/2."},
+                       "S = (-oo ; -sqrt(6)/2] U [sqrt(6)/2 ; +oo)"},
+        IncompleteCase{"pure_a_fraction",
+                       "4x^2 - 1 < 0",
+                       true,
+                       {"4x\u00B2 \u2212 1 < 0", "Manca il termine in x: si isola x\u00B2.",
+                        "4x\u00B2 < 1", "x\u00B2 < 1/4   (dividendo per 4 > 0 il verso resta)",
+                        "x\u00B2 = 1/4 per x = \u00B11/2: x\u00B2 < 1/4 per i valori interni.",
+                        "Quindi 4x\u00B2 \u2212 1 < 0 per \u22121/2 < x < 1/2."},
+                       "S = (\u22121/2 ; 1/2)"},
+        // a < 0: the sign changed first, as in the working with Δ.
+        IncompleteCase{"pure_a_negative",
+                       "9 - x^2 >= 0",
+                       false,
+                       {"-x^2 + 9 >= 0", "a < 0: si moltiplica per -1 e il verso cambia.",
+                        "-x^2 + 9 >= 0 diventa x^2 - 9 <= 0",
+                        "Manca il termine in x: si isola x^2.", "x^2 <= 9",
+                        "x^2 = 9 per x = +-3: x^2 <= 9 per i valori interni, estremi compresi.",
+                        "Quindi x^2 - 9 <= 0 per -3 <= x <= 3."},
+                       "S = [-3 ; 3]"},
+        // k < 0 or k = 0: a square's sign, no roots.
+        IncompleteCase{"pure_always_true",
+                       "x^2 + 4 > 0",
+                       true,
+                       {"x\u00B2 + 4 > 0", "Manca il termine in x: si isola x\u00B2.",
+                        "x\u00B2 > \u22124",
+                        "Un quadrato non \u00E8 mai negativo: x\u00B2 > \u22124 per ogni x.",
+                        "Quindi x\u00B2 + 4 > 0 per ogni x reale."},
+                       "S = (\u2212\u221E ; +\u221E)"},
+        IncompleteCase{"pure_impossible",
+                       "x^2 + 4 < 0",
+                       false,
+                       {"x^2 + 4 < 0", "Manca il termine in x: si isola x^2.", "x^2 < -4",
+                        "Un quadrato non e' mai negativo: x^2 < -4 e' impossibile.",
+                        "Quindi x^2 + 4 < 0 per nessun x reale."},
+                       "S = {}"},
+        IncompleteCase{"pure_only_zero",
+                       "x^2 <= 0",
+                       false,
+                       {"x^2 <= 0", "Un quadrato non e' mai negativo: x^2 <= 0 solo per x = 0.",
+                        "Quindi x^2 <= 0 per x = 0."},
+                       "S = {0}"},
+        IncompleteCase{"pure_all_but_zero",
+                       "3x^2 > 0",
+                       false,
+                       {"3x^2 > 0", "x^2 > 0   (dividendo per 3 > 0 il verso resta)",
+                        "x^2 = 0 solo per x = 0: un quadrato e' positivo per ogni altro x.",
+                        "Quindi 3x^2 > 0 per x != 0."},
+                       "S = (-oo ; 0) U (0 ; +oo)"},
+        IncompleteCase{"pure_zero_or_more",
+                       "x^2 >= 0",
+                       false,
+                       {"x^2 >= 0", "Un quadrato non e' mai negativo: x^2 >= 0 per ogni x.",
+                        "Quindi x^2 >= 0 per ogni x reale."},
+                       "S = (-oo ; +oo)"},
+        IncompleteCase{"pure_below_zero_a_negative",
+                       "-5x^2 > 0",
+                       false,
+                       {"-5x^2 > 0", "a < 0: si moltiplica per -1 e il verso cambia.",
+                        "-5x^2 > 0 diventa 5x^2 < 0",
+                        "x^2 < 0   (dividendo per 5 > 0 il verso resta)",
+                        "Un quadrato non e' mai negativo: x^2 < 0 e' impossibile.",
+                        "Quindi 5x^2 < 0 per nessun x reale."},
+                       "S = {}"},
+        // Without c: x collected, then each factor's sign.
+        IncompleteCase{"collected_utf8",
+                       "3x^2 - 6x >= 0",
+                       true,
+                       {"3x\u00B2 \u2212 6x \u2265 0",
+                        "Manca il termine noto: si raccoglie 3x a fattor comune.",
+                        "3x(x \u2212 2) \u2265 0", "Si studia il segno di ogni fattore:",
+                        "x > 0  per x > 0", "x \u2212 2 > 0  per x > 2"},
+                       "S = (\u2212\u221E ; 0] \u222A [2 ; +\u221E)"},
+        IncompleteCase{"collected_ascii",
+                       "3x^2 - 6x >= 0",
+                       false,
+                       {"3x^2 - 6x >= 0", "Manca il termine noto: si raccoglie 3x a fattor comune.",
+                        "3x(x - 2) >= 0", "Si studia il segno di ogni fattore:", "x > 0  per x > 0",
+                        "x - 2 > 0  per x > 2"},
+                       "S = (-oo ; 0] U [2 ; +oo)"},
+        IncompleteCase{
+            "collected_a_negative",
+            "-x^2 + 5x > 0",
+            true,
+            {"\u2212x\u00B2 + 5x > 0", "a < 0: si moltiplica per \u22121 e il verso cambia.",
+             "\u2212x\u00B2 + 5x > 0 diventa x\u00B2 \u2212 5x < 0",
+             "Manca il termine noto: si raccoglie x a fattor comune.", "x(x \u2212 5) < 0",
+             "Si studia il segno di ogni fattore:", "x > 0  per x > 0",
+             "x \u2212 5 > 0  per x > 5"},
+            "S = (0 ; 5)"},
+        // x first as it is collected, though the other factor's root is
+        // smaller.
+        IncompleteCase{"collected_x_first",
+                       "x^2 + x <= 0",
+                       false,
+                       {"x^2 + x <= 0", "Manca il termine noto: si raccoglie x a fattor comune.",
+                        "x(x + 1) <= 0", "Si studia il segno di ogni fattore:", "x > 0  per x > 0",
+                        "x + 1 > 0  per x > -1"},
+                       "S = [-1 ; 0]"},
+        IncompleteCase{"collected_after_the_fractions",
+                       "x^2/2 > x/3",
+                       false,
+                       {"3x^2 > 2x", "Si porta tutto al primo membro e si riduce:", "3x^2 - 2x > 0",
+                        "Manca il termine noto: si raccoglie x a fattor comune.", "x(3x - 2) > 0",
+                        "Si studia il segno di ogni fattore:", "x > 0  per x > 0",
+                        "3x - 2 > 0  per x > 2/3"},
+                       "S = (-oo ; 0) U (2/3 ; +oo)"}),
+    [](const testing::TestParamInfo<IncompleteCase> &info) {
+        return std::string(info.param.name);
+    });
+// NOLINTEND(bugprone-suspicious-missing-comma)
+
+// The charts: the trinomial's one row for x² against k, a row per factor
+// and the product's when x is collected; the sign shown is the trinomial's
+// after the multiplication by -1.
+TEST(Incomplete, DrawsTheTrinomialsSignOrEachFactors) {
+    const Lines pure = working("-x^2 + 2 <= 0", 71, false);
+    const Lines pureChart{"",
+                          "Segno di x^2 - 2:",
+                          "                   -sqrt(2)                sqrt(2)",
+                          "           +           0          -           0          +",
+                          "=======================*----------------------*====================== x",
+                          "",
+                          "S = (-oo ; -sqrt(2)] U [sqrt(2) ; +oo)"};
+    ASSERT_GT(pure.size(), pureChart.size());
+    EXPECT_EQ(Lines(pure.end() - static_cast<long>(pureChart.size()), pure.end()), pureChart);
+    const Lines collected = working("-x^2 + 5x > 0", 71, false);
+    const Lines collectedChart{
+        "",
+        "                             0                   5",
+        "x                  -         0         +         |         +",
+        "x - 5              -         |         -         0         +",
+        "prodotto           +         0         -         0         +",
+        "          -------------------o===================o------------------- x",
+        "",
+        "S = (0 ; 5)"};
+    ASSERT_GT(collected.size(), collectedChart.size());
+    EXPECT_EQ(Lines(collected.end() - static_cast<long>(collectedChart.size()), collected.end()),
+              collectedChart);
+}
+
+// Roots too long to stand above the line are named x1 and x2 there, and,
+// as this working does not name them, a legend says which is which.
+TEST(Incomplete, NamesInALegendTheRootsThatDoNotFit) {
+    const Lines lines = working("3x^2 - 123456789012345678901234567890 < 0", 31, false);
+    const Lines legend{"x1 =",
+                       "-3*sqrt(",
+                       "4572473667123914033379058070)",
+                       "x2 =",
+                       "3*sqrt(",
+                       "4572473667123914033379058070)",
+                       "        x1        x2"};
+    EXPECT_NE(std::search(lines.begin(), lines.end(), legend.begin(), legend.end()), lines.end());
 }
 
 } // namespace

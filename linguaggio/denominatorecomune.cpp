@@ -53,45 +53,45 @@ const Espressione &senzaparentesi(const Espressione &e) {
     return e.tipo == Tipo::PARENTESI ? senzaparentesi(e.figli[0]) : e;
 }
 
-std::optional<Polinomio> polinomio(const Espressione &e) {
+std::optional<Polinomio> polinomiodi(const Espressione &e) {
     const Riduzione r = riduci(e);
     const auto *p = std::get_if<Polinomio>(&r);
     return p != nullptr ? std::optional<Polinomio>(*p) : std::nullopt;
 }
 
-bool interi(const Polinomio &p) {
+bool coninteri(const Polinomio &p) {
     return std::all_of(p.data().begin(), p.data().end(),
                        [](const Razionale &c) { return denominator(c) == 1; });
 }
 
-struct Frazione {
+struct Termine {
     Polinomio numeratore;
     Polinomio denominatore;
     bool fratto = false;
 };
 
 // A/B with A and B polynomials.
-std::optional<Frazione> quoziente(const Espressione &e) {
+std::optional<Termine> quozientetipato(const Espressione &e) {
     if (e.tipo != Tipo::QUOZIENTE) {
         return std::nullopt;
     }
-    const std::optional<Polinomio> a = polinomio(e.figli[0]);
-    const std::optional<Polinomio> b = polinomio(e.figli[1]);
+    const std::optional<Polinomio> a = polinomiodi(e.figli[0]);
+    const std::optional<Polinomio> b = polinomiodi(e.figli[1]);
     if (!a || !b || algebra::grado(*b) < 0) {
         return std::nullopt;
     }
-    return Frazione{*a, *b, true};
+    return Termine{*a, *b, true};
 }
 
 // The term as a fraction of polynomials with integer coefficients; a
 // polynomial with fractions among its coefficients over their least common
 // denominator, as 3x/2 is; nothing for a term that is not a plain fraction.
-std::optional<Frazione> frazione(const Espressione &t) {
-    std::optional<Frazione> f = quoziente(t);
+std::optional<Termine> cometermine(const Espressione &t) {
+    std::optional<Termine> f = quozientetipato(t);
     if (!f && t.tipo == Tipo::PRODOTTO) {
         for (std::size_t i = 0; i < 2 && !f; ++i) {
-            f = quoziente(senzaparentesi(t.figli[i]));
-            const std::optional<Polinomio> k = f ? polinomio(t.figli[1 - i]) : std::nullopt;
+            f = quozientetipato(senzaparentesi(t.figli[i]));
+            const std::optional<Polinomio> k = f ? polinomiodi(t.figli[1 - i]) : std::nullopt;
             if (f && k) {
                 f->numeratore = algebra::per(*k, f->numeratore);
             } else {
@@ -100,14 +100,14 @@ std::optional<Frazione> frazione(const Espressione &t) {
         }
     }
     if (!f) {
-        const std::optional<Polinomio> p = polinomio(t);
+        const std::optional<Polinomio> p = polinomiodi(t);
         if (!p) {
             return std::nullopt;
         }
         const Razionale c(denominator(algebra::contenuto(*p)));
-        f = Frazione{*p * c, Polinomio(c), false};
+        f = Termine{*p * c, Polinomio(c), false};
     }
-    if (!interi(f->numeratore) || !interi(f->denominatore)) {
+    if (!coninteri(f->numeratore) || !coninteri(f->denominatore)) {
         return std::nullopt;
     }
     return f;
@@ -143,7 +143,7 @@ std::optional<DenominatoreComune> denominatorecomune(const Disequazione &disequa
     std::vector<Tipato> tipati;
     termini(disequazione.sinistra, false, tipati);
     DenominatoreComune d;
-    const std::optional<Polinomio> destra = polinomio(disequazione.destra);
+    const std::optional<Polinomio> destra = polinomiodi(disequazione.destra);
     d.destrazero = destra && algebra::grado(*destra) < 0;
     if (!d.destrazero) {
         termini(disequazione.destra, true, tipati);
@@ -151,12 +151,12 @@ std::optional<DenominatoreComune> denominatorecomune(const Disequazione &disequa
     if (tipati.size() < 2) {
         return std::nullopt;
     }
-    std::vector<Frazione> frazioni;
+    std::vector<Termine> frazioni;
     std::vector<Fattorizzazione> fattori;
     Intero numerico = 1;
     bool conx = false;
     for (const Tipato &t : tipati) {
-        std::optional<Frazione> f = frazione(*t.termine);
+        std::optional<Termine> f = cometermine(*t.termine);
         if (!f) {
             return std::nullopt;
         }

@@ -15,11 +15,11 @@ namespace {
 using algebra::Polinomio;
 
 // A polynomial in brackets when it has more than one term.
-std::string membro(const Polinomio &p) {
+std::string scrittoinparentesi(const Polinomio &p) {
     return testofattore({p, 1}, true, true);
 }
 
-bool cifre(const std::string &testo) {
+bool tutticifre(const std::string &testo) {
     return !testo.empty() && testo.find_first_not_of("0123456789") == std::string::npos;
 }
 
@@ -30,7 +30,7 @@ std::string accanto(const std::string &a, const std::string &b) {
     if (a.empty()) {
         return b;
     }
-    const bool giunti = a != "1" && (b.front() == '(' || (b.front() == 'x' && cifre(a)));
+    const bool giunti = a != "1" && (b.front() == '(' || (b.front() == 'x' && tutticifre(a)));
     return a + (giunti ? "" : "\u00B7") + b;
 }
 
@@ -49,7 +49,8 @@ std::string moltiplicato(const linguaggio::Addendo &a) {
     if (!a.fratto && !manca.empty() && a.numeratore == Polinomio(algebra::Razionale(1))) {
         return manca;
     }
-    return manca.empty() ? membro(a.numeratore) : accanto(membro(a.numeratore), manca);
+    return manca.empty() ? scrittoinparentesi(a.numeratore)
+                         : accanto(scrittoinparentesi(a.numeratore), manca);
 }
 
 // Terms joined by their signs: a − b + c.
@@ -118,16 +119,19 @@ std::vector<std::string> stessodenominatore(const linguaggio::DenominatoreComune
         return (sopra.find(' ') != std::string::npos ? "(" + sopra + ")" : sopra) + sotto;
     };
     righe.emplace_back("Si moltiplica ogni numeratore per ci\u00F2 che manca al suo denominatore:");
-    righe.push_back(fratto(prodotti));
+    const std::string moltiplicati = fratto(prodotti);
+    righe.push_back(moltiplicati);
+    // Each line once: nothing to multiply out, or nothing to add up.
     const std::string sviluppato = fratto(sviluppati);
     const std::string ridotto = fratto(testopolinomio(d.numeratore, true));
-    if (sviluppato != righe.back() || ridotto != righe.back()) {
+    if (sviluppato != moltiplicati || ridotto != moltiplicati) {
         righe.emplace_back("Si svolgono i prodotti e si riduce:");
     }
-    for (const std::string &riga : {sviluppato, ridotto}) {
-        if (riga != righe.back()) {
-            righe.push_back(riga);
-        }
+    if (sviluppato != moltiplicati) {
+        righe.push_back(sviluppato);
+    }
+    if (ridotto != sviluppato) {
+        righe.push_back(ridotto);
     }
     return righe;
 }

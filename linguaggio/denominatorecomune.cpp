@@ -127,6 +127,21 @@ Fattorizzazione ordinata(const Fattorizzazione &f, const std::vector<Fattore> &o
     return o;
 }
 
+// comune over one of its divisors, both factored: the quotient of the
+// constants, and each factor of comune to the power the divisor lacks.
+Fattorizzazione diviso(const Fattorizzazione &comune, const Fattorizzazione &divisore) {
+    Fattorizzazione q{comune.costante / divisore.costante, {}};
+    for (const Fattore &g : comune.fattori) {
+        const auto suo = std::find_if(divisore.fattori.begin(), divisore.fattori.end(),
+                                      [&](const Fattore &h) { return h.polinomio == g.polinomio; });
+        const unsigned manca = g.esponente - (suo == divisore.fattori.end() ? 0 : suo->esponente);
+        if (manca > 0) {
+            q.fattori.push_back({g.polinomio, manca});
+        }
+    }
+    return q;
+}
+
 Polinomio sviluppato(const Fattorizzazione &f) {
     Polinomio p(f.costante);
     for (const Fattore &g : f.fattori) {
@@ -195,21 +210,12 @@ std::optional<DenominatoreComune> denominatorecomune(const Disequazione &disequa
                   {},
                   {}};
         const Fattorizzazione &s = fattori[i];
-        a.mancante.costante = d.comune.costante / s.costante;
-        for (const Fattore &g : d.comune.fattori) {
-            const auto suo =
-                std::find_if(s.fattori.begin(), s.fattori.end(),
-                             [&](const Fattore &h) { return h.polinomio == g.polinomio; });
-            const unsigned manca = g.esponente - (suo == s.fattori.end() ? 0 : suo->esponente);
-            if (manca > 0) {
-                a.mancante.fattori.push_back({g.polinomio, manca});
-            }
-        }
+        a.mancante = diviso(d.comune, s);
         if (a.mancante.costante < 0) {
             a.mancante.costante = -a.mancante.costante;
             a.sottratto = !a.sottratto;
         }
-        // −2/x is written − 2·…, never + −2·…
+        // (−2)/x is written − 2·…, never + −2·…
         if (std::count_if(a.numeratore.data().begin(), a.numeratore.data().end(),
                           [](const Razionale &c) { return c != 0; }) == 1 &&
             algebra::dominante(a.numeratore) < 0) {

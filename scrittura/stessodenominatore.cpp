@@ -82,7 +82,8 @@ std::vector<std::string> stessodenominatore(const linguaggio::DenominatoreComune
         const std::string intero = testopolinomio(s.polinomio, true);
         const std::string prodotto = testoprodotto(s.fattori, true);
         if (prodotto != intero) {
-            scomposti.push_back(intero + " = " + prodotto);
+            scomposti.push_back(intero);
+            scomposti.back() += " = " + prodotto;
         }
     }
     if (!scomposti.empty()) {

@@ -193,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Esercizi, Somme, testing::ValuesIn(casi),
                          });
 
 // In UTF-8 the same steps with −, · and the powers raised.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 TEST(Somme, WritesTheStepsInUtf8) {
     EXPECT_EQ(passi("1/(x - 1) - 2/(x + 1) >= 1", true),
               (Lines{"Si porta tutto al primo membro:",
@@ -216,6 +217,7 @@ TEST(Somme, WritesTheStepsInUtf8) {
                      "(x\u00B2 \u2212 2x \u2212 x \u2212 2)/((x + 2)(x \u2212 2)\u00B2) > 0",
                      "(x\u00B2 \u2212 3x \u2212 2)/((x + 2)(x \u2212 2)\u00B2) > 0"}));
 }
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 // What the working writes comes from these values: the common denominator
 // and, for each term, what its denominator lacks and the product.

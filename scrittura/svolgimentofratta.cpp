@@ -1,10 +1,12 @@
 #include "svolgimentofratta.h"
 
 #include "acapo.h"
+#include "denominatorecomune.h"
 #include "disegno.h"
 #include "espressione.h"
 #include "polinomi.h"
 #include "simboli.h"
+#include "stessodenominatore.h"
 #include "studiofattori.h"
 #include "testiesatti.h"
 #include "testopolinomio.h"
@@ -131,20 +133,35 @@ std::vector<std::string> svolgimentofratta(const linguaggio::Disequazione &diseq
     const bool stretta = r.verso == algebra::MAGGIORE || r.verso == algebra::MINORE;
     std::vector<std::string> testo{"Svolgimento", scrittura::testodisequazione(disequazione, true),
                                    condizioni(r, alfa)};
-    testo.emplace_back("Si porta tutto al primo membro, allo stesso denominatore:");
+    // A sum of fractions is brought to the common denominator step by step;
+    // any other text straight to N/D.
+    const std::optional<linguaggio::DenominatoreComune> comune =
+        linguaggio::denominatorecomune(disequazione);
+    if (comune) {
+        const std::vector<std::string> passi = stessodenominatore(*comune, r.verso);
+        testo.insert(testo.end(), passi.begin(), passi.end());
+    } else {
+        testo.emplace_back("Si porta tutto al primo membro, allo stesso denominatore:");
+    }
     const bool fratto = algebra::grado(r.denominatore) > 0;
     const std::string relazione = algebra::testoverso(r.verso, true);
     const Polinomio g = semplificato(r);
-    if (algebra::grado(g) > 0 && algebra::grado(r.numeratore) >= 0) {
+    const bool semplifica = algebra::grado(g) > 0 && algebra::grado(r.numeratore) >= 0;
+    if (semplifica) {
         // Shown over L, factored, before the cancellation.
         const std::string sotto = conilfattore(r.denominatore, g);
         testo.push_back(conilfattore(r.numeratore, g) + "/" +
                         (sotto == membro(g) ? sotto : "(" + sotto + ")") + " " + relazione + " 0");
         testo.push_back(semplificazione(g, alfa));
     }
-    testo.push_back((fratto ? membro(r.numeratore) + "/" + membro(r.denominatore)
-                            : testopolinomio(r.numeratore, true)) +
-                    " " + relazione + " 0");
+    // N/D, unless the steps ended on that very fraction, its denominator
+    // factored.
+    if (semplifica || !comune || comune->numeratore != r.numeratore ||
+        comune->denominatore != r.denominatore) {
+        testo.push_back((fratto ? membro(r.numeratore) + "/" + membro(r.denominatore)
+                                : testopolinomio(r.numeratore, true)) +
+                        " " + relazione + " 0");
+    }
     const std::size_t n = r.fattorinumeratore.fattori.size();
     studio("Numeratore", r.numeratore, stretta ? ">" : "\u2265", r.fattorinumeratore, r.schema, 0,
            n, alfa, testo);

@@ -1,6 +1,7 @@
 // The working of a typed fraction, as a class writes it: the inequality as
-// read, the conditions of existence, N/D (relation) 0 over the least common
-// denominator, where each factor of N and of D is positive, the sign chart
+// read, the conditions of existence, a sum of fractions brought to the
+// least common denominator step by step (stessodenominatore.h), N/D
+// (relation) 0, where each factor of N and of D is positive, the sign chart
 // with the values left out marked and named, and the solution set last.
 #pragma once
 

@@ -234,8 +234,14 @@ TEST(Fraction, WritesTheConditionsTheStudyAndTheValuesLeftOut) {
         "Svolgimento",
         "3/(x - 1) <= 2/(x + 1)",
         "C.E.: x != -1, x != 1.",
-        "Si porta tutto al primo membro, allo stesso denominatore:",
-        "(x + 5)/(x^2 - 1) <= 0",
+        "Si porta tutto al primo membro:",
+        "3/(x - 1) - 2/(x + 1) <= 0",
+        "Denominatore comune: (x - 1)(x + 1)",
+        "Si moltiplica ogni numeratore per cio' che manca al suo denominatore:",
+        "(3(x + 1) - 2(x - 1))/((x - 1)(x + 1)) <= 0",
+        "Si svolgono i prodotti e si riduce:",
+        "(3x + 3 - 2x + 2)/((x - 1)(x + 1)) <= 0",
+        "(x + 5)/((x - 1)(x + 1)) <= 0",
         "Numeratore: x + 5 >= 0",
         "x + 5 > 0  per x > -5",
         "Denominatore: x^2 - 1 > 0, con x^2 - 1 = (x + 1)(x - 1)",
@@ -257,8 +263,8 @@ TEST(Fraction, WritesTheConditionsTheStudyAndTheValuesLeftOut) {
     Lines utf8 = svolgimentofratta(d, r, 71, true);
     ASSERT_EQ(utf8.size(), expected.size());
     EXPECT_EQ(utf8[2], "C.E.: x \u2260 \u22121, x \u2260 1.");
-    EXPECT_EQ(utf8[11], "\u00D7 = valore escluso dalle C.E.: la frazione non esiste.");
-    EXPECT_EQ(utf8[16], "frazione        \u2212       0      +       \u00D7      \u2212       "
+    EXPECT_EQ(utf8[17], "\u00D7 = valore escluso dalle C.E.: la frazione non esiste.");
+    EXPECT_EQ(utf8[22], "frazione        \u2212       0      +       \u00D7      \u2212       "
                         "\u00D7      +");
 }
 
@@ -308,7 +314,9 @@ TEST(Fraction, ShowsTheFactorItCancelsAndTheValueThatStaysOut) {
           "Si semplifica x - 2, ferma la C.E. x != 2:", "(x + 2)/(x - 3) < 0"}},
         // A monomial in front; the denominator the factor alone.
         {"x^2/x > 1",
-         {"Si porta tutto al primo membro, allo stesso denominatore:", "x(x - 1)/x > 0",
+         {"Si porta tutto al primo membro:", "x^2/x - 1 > 0", "Denominatore comune: x",
+          "Si moltiplica ogni numeratore per cio' che manca al suo denominatore:",
+          "(x^2 - x)/x > 0", "x(x - 1)/x > 0",
           "Si semplifica x, ferma la C.E. x != 0:", "x - 1 > 0"}},
         {"(2x^2 - x)/(4x - 2) >= 0",
          {"Si porta tutto al primo membro, allo stesso denominatore:", "x(2x - 1)/(2x - 1) >= 0",
@@ -319,8 +327,12 @@ TEST(Fraction, ShowsTheFactorItCancelsAndTheValueThatStaysOut) {
           "Si semplifica x^2 + 1, ferma la C.E. x^2 + 1 != 0:", "x >= 0"}},
         // Nothing cancels: no such step.
         {"1/(x - 1) - 2/(x + 1) >= 1",
-         {"Si porta tutto al primo membro, allo stesso denominatore:",
-          "(-x^2 - x + 4)/(x^2 - 1) >= 0"}},
+         {"Si porta tutto al primo membro:", "1/(x - 1) - 2/(x + 1) - 1 >= 0",
+          "Denominatore comune: (x - 1)(x + 1)",
+          "Si moltiplica ogni numeratore per cio' che manca al suo denominatore:",
+          "(1*(x + 1) - 2(x - 1) - (x - 1)(x + 1))/((x - 1)(x + 1)) >= 0",
+          "Si svolgono i prodotti e si riduce:", "(x + 1 - 2x + 2 - x^2 + 1)/((x - 1)(x + 1)) >= 0",
+          "(-x^2 - x + 4)/((x - 1)(x + 1)) >= 0"}},
         // A product of fractions: the denominators multiply, none cancels.
         {"(1/x)(1/x) > 0",
          {"Si porta tutto al primo membro, allo stesso denominatore:", "1/x^2 > 0"}},
@@ -334,7 +346,9 @@ TEST(Fraction, ShowsTheFactorItCancelsAndTheValueThatStaysOut) {
                             lines.begin() + 3 + static_cast<long>(c.expected.size()));
         EXPECT_EQ(written, c.expected);
         for (const std::string &line : written) {
-            if (line.back() != ':') {
+            // Every line but the headings and the common denominator reads
+            // as an inequality.
+            if (line.back() != ':' && line.rfind("Denominatore comune: ", 0) != 0) {
                 for (int k = -24; k <= 24; ++k) {
                     const algebra::Razionale x(k, 4);
                     const std::optional<bool> typed = vale(c.text, x);

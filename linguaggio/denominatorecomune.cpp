@@ -64,14 +64,14 @@ bool coninteri(const Polinomio &p) {
                        [](const Razionale &c) { return denominator(c) == 1; });
 }
 
-struct Termine {
+struct Quoziente {
     Polinomio numeratore;
     Polinomio denominatore;
     bool fratto = false;
 };
 
 // A/B with A and B polynomials.
-std::optional<Termine> quozientetipato(const Espressione &e) {
+std::optional<Quoziente> quozientetipato(const Espressione &e) {
     if (e.tipo != Tipo::QUOZIENTE) {
         return std::nullopt;
     }
@@ -80,14 +80,14 @@ std::optional<Termine> quozientetipato(const Espressione &e) {
     if (!a || !b || algebra::grado(*b) < 0) {
         return std::nullopt;
     }
-    return Termine{*a, *b, true};
+    return Quoziente{*a, *b, true};
 }
 
 // The term as a fraction of polynomials with integer coefficients; a
 // polynomial with fractions among its coefficients over their least common
 // denominator, as 3x/2 is; nothing for a term that is not a plain fraction.
-std::optional<Termine> cometermine(const Espressione &t) {
-    std::optional<Termine> f = quozientetipato(t);
+std::optional<Quoziente> cometermine(const Espressione &t) {
+    std::optional<Quoziente> f = quozientetipato(t);
     if (!f && t.tipo == Tipo::PRODOTTO) {
         for (std::size_t i = 0; i < 2 && !f; ++i) {
             f = quozientetipato(senzaparentesi(t.figli[i]));
@@ -105,7 +105,7 @@ std::optional<Termine> cometermine(const Espressione &t) {
             return std::nullopt;
         }
         const Razionale c(denominator(algebra::contenuto(*p)));
-        f = Termine{*p * c, Polinomio(c), false};
+        f = Quoziente{*p * c, Polinomio(c), false};
     }
     if (!coninteri(f->numeratore) || !coninteri(f->denominatore)) {
         return std::nullopt;
@@ -166,12 +166,12 @@ std::optional<DenominatoreComune> denominatorecomune(const Disequazione &disequa
     if (tipati.size() < 2) {
         return std::nullopt;
     }
-    std::vector<Termine> frazioni;
+    std::vector<Quoziente> frazioni;
     std::vector<Fattorizzazione> fattori;
     Intero numerico = 1;
     bool conx = false;
     for (const Tipato &t : tipati) {
-        std::optional<Termine> f = cometermine(*t.termine);
+        std::optional<Quoziente> f = cometermine(*t.termine);
         if (!f) {
             return std::nullopt;
         }

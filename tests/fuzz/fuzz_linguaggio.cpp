@@ -62,12 +62,12 @@ void verifica(bool condizione, const char *testo) {
     }
 }
 
+// By squaring, numerator and denominator apart: ((2^20)^20)^2 at each point
+// of a set would otherwise take seconds.
 Razionale potenza(const Razionale &base, unsigned esponente) {
-    Razionale p = 1;
-    for (unsigned i = 0; i < esponente; ++i) {
-        p *= base;
-    }
-    return p;
+    return algebra::frazione(
+        boost::multiprecision::pow(boost::multiprecision::numerator(base), esponente),
+        boost::multiprecision::pow(boost::multiprecision::denominator(base), esponente));
 }
 
 // x^n, the powers of the last x kept: the working writes the same powers of
@@ -190,6 +190,18 @@ algebra::Intero sotto(const algebra::Reale &x, unsigned k) {
 // A fraction strictly between x < y: the first m / 2^k above x that is
 // below y.
 Razionale tra(const algebra::Reale &x, const algebra::Reale &y) {
+    // An end of a root's isolating interval often lies between already:
+    // narrowing a root of degree 20 again for each power of 2 takes seconds.
+    for (const algebra::Reale *r : {&x, &y}) {
+        if (r->radice) {
+            for (const Razionale &m : {r->radice->sinistra, r->radice->destra}) {
+                if (algebra::confronta(x, algebra::razionale(m)) < 0 &&
+                    algebra::confronta(algebra::razionale(m), y) < 0) {
+                    return m;
+                }
+            }
+        }
+    }
     for (unsigned k = 0;; k += 8) {
         verifica(k < 8192, "two ends too close to tell apart");
         const Razionale m = algebra::frazione(sotto(x, k) + 1, algebra::Intero(1) << k);
@@ -232,8 +244,12 @@ std::vector<Razionale> prove(std::vector<algebra::Reale> punti,
     if (punti.empty()) {
         trovate = {Razionale(0), Razionale(-1000), Razionale(1000)};
     } else {
-        trovate.push_back(algebra::frazione(sotto(punti.front(), 0) - 1, 1));
-        trovate.push_back(algebra::frazione(sotto(punti.back(), 0) + 1, 1));
+        const algebra::Reale &primo = punti.front();
+        const algebra::Reale &ultimo = punti.back();
+        trovate.push_back(primo.radice ? Razionale(primo.radice->sinistra - 1)
+                                       : algebra::frazione(sotto(primo, 0) - 1, 1));
+        trovate.push_back(ultimo.radice ? Razionale(ultimo.radice->destra + 1)
+                                        : algebra::frazione(sotto(ultimo, 0) + 1, 1));
     }
     for (std::size_t i = 0; i < punti.size(); ++i) {
         if (algebra::erazionale(punti[i])) {

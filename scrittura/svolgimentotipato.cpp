@@ -8,6 +8,7 @@
 #include "svolgimento.h"
 #include "testiesatti.h"
 #include "testopolinomio.h"
+#include "testoscomposizione.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -29,7 +30,9 @@ void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unic
         // Nothing to factor: no "P = P".
         testo.emplace_back("Si studia il segno del polinomio:");
     } else {
-        testo = {"Si scompone in fattori:", polinomio + " = " + prodotto};
+        const std::vector<std::string> scomposta =
+            testoscomposizione(r.intero, r.passi, f, colonne, unicode);
+        righe.insert(righe.end(), scomposta.begin(), scomposta.end());
         if (f.costante < 0) {
             testo.push_back(costantenegativa(f, unicode) + " del prodotto.");
         }

@@ -137,6 +137,7 @@ Risoluzione risolvipolinomio(const Polinomio &polinomio, algebra::Verso verso,
         return r;
     }
     r.fattorizzazione = scomponi(r.intero, tipati);
+    r.passi = algebra::scomposizione(r.intero, r.fattorizzazione);
     r.schema = schemadelprodotto(r.fattorizzazione.fattori, r.fattorizzazione.costante);
     std::vector<Segno> tratti;
     for (std::size_t i = 0; i < r.schema.prodotto.size(); i += 2) {

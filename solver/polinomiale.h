@@ -13,6 +13,7 @@
 #include "polinomio.h"
 #include "radici.h"
 #include "reale.h"
+#include "scomposizione.h"
 #include "verso.h"
 
 #include <vector>
@@ -63,6 +64,8 @@ struct Risoluzione {
     esatto::Soluzione quadratica;
     // grado ≥ 3: intero factored, and its chart.
     algebra::Fattorizzazione fattorizzazione;
+    // grado ≥ 3: the steps a class takes to factor intero, by its methods.
+    std::vector<algebra::Passo> passi;
     Schema schema;
     // The solution set.
     std::vector<esatto::Intervallo> insieme;

@@ -214,8 +214,12 @@ std::vector<std::string> testoscomposizione(const Polinomio &p, const std::vecto
         testo.insert(testo.end(), suoi.begin(), suoi.end());
     }
     // Ruffini's step on P itself, leaving factors that go no further, ends
-    // on the last line already.
-    if (testo.empty() || testo.back() != finale) {
+    // on the product already: "P = (x − 1/2)(…) = (2x − 1)(…)".
+    const std::string inizio = testopolinomio(p, true) + " = ";
+    const std::string fine = " = " + testoprodotto(f, true);
+    const std::string &ultima = testo.back();
+    if (ultima.compare(0, inizio.size(), inizio) != 0 || ultima.size() < fine.size() ||
+        ultima.compare(ultima.size() - fine.size(), fine.size(), fine) != 0) {
         testo.push_back(finale);
     }
     const std::vector<std::string> scritto = scrittura::impagina(testo, colonne, unicode);

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -198,8 +198,8 @@ std::optional<Radicidue> radicirazionali(const Intero &a, const Intero &b, const
         return std::nullopt;
     }
     Radicidue d{*r, {}};
-    for (const Intero &segno : {Intero(-*r), *r}) {
-        const Razionale x = frazione(-b + segno, 2 * a);
+    for (const Intero &piumeno : {Intero(-*r), *r}) {
+        const Razionale x = frazione(-b + piumeno, 2 * a);
         d.lineari.push_back(dainteri({Intero(-numerator(x)), denominator(x)}));
     }
     return d;
@@ -255,10 +255,9 @@ std::optional<Passo> sostituzione(const Polinomio &f) {
     if (!radici) {
         return std::nullopt;
     }
-    std::vector<Polinomio> inx;
-    for (const Polinomio &t : radici->lineari) {
-        inx.push_back(binomio(intero(t[1]), *n, intero(t[0])));
-    }
+    std::vector<Polinomio> inx(radici->lineari.size());
+    std::transform(radici->lineari.begin(), radici->lineari.end(), inx.begin(),
+                   [&n](const Polinomio &t) { return binomio(intero(t[1]), *n, intero(t[0])); });
     Passo p = passo(Procedimento::sostituzione, f, inx);
     p.indice = static_cast<unsigned>(*n);
     p.trinomiot = dainteri({c, b, a});
@@ -375,10 +374,8 @@ bool regge(const Passo &passo) {
         }
     }
     if (passo.metodo == Procedimento::sostituzione) {
-        Polinomio t{Razionale(1)};
-        for (const Polinomio &f : passo.fattorit) {
-            t = per(t, f);
-        }
+        const Polinomio t = std::accumulate(passo.fattorit.begin(), passo.fattorit.end(),
+                                            Polinomio{Razionale(1)}, per);
         if (t != passo.trinomiot) {
             return false;
         }

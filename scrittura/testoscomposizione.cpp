@@ -9,6 +9,7 @@
 #include "testiesatti.h"
 #include "testopolinomio.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -66,11 +67,7 @@ std::string uguaglianza(const Passo &p) {
 
 // A polynomial's text in t = xⁿ: the same text with t for x.
 std::string comet(std::string testo) {
-    for (char &c : testo) {
-        if (c == 'x') {
-            c = 't';
-        }
-    }
+    std::replace(testo.begin(), testo.end(), 'x', 't');
     return testo;
 }
 
@@ -119,10 +116,10 @@ std::vector<std::string> righe(const Passo &p, std::string &intestazione) {
     }
     case Procedimento::sostituzione: {
         const std::string xn = testofattore({algebra::dainteri({0, 1}), p.indice}, true, false);
-        std::vector<algebra::Fattore> t;
-        for (const Polinomio &f : p.fattorit) {
-            t.push_back({f, 1});
-        }
+        std::vector<algebra::Fattore> t(p.fattorit.size());
+        std::transform(p.fattorit.begin(), p.fattorit.end(), t.begin(), [](const Polinomio &f) {
+            return algebra::Fattore{f, 1};
+        });
         return {"Trinomio " + (p.indice == 2 ? std::string("biquadratico") : "in " + xn) +
                     ", si pone t = " + xn + ": " + comet(testopolinomio(p.trinomiot, true)) +
                     " = " + comet(prodotto(1, t)) + ".",

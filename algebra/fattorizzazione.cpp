@@ -309,7 +309,12 @@ std::vector<std::pair<PolinomioIntero, unsigned>> senzaquadrati(const PolinomioI
     return parti;
 }
 
+// x first, as a class writes a monomial before the brackets: x(x + 2)(x − 2).
 bool precede(const Fattore &x, const Fattore &y) {
+    const Polinomio monomio = dainteri({0, 1});
+    if ((x.polinomio == monomio) != (y.polinomio == monomio)) {
+        return x.polinomio == monomio;
+    }
     const int gx = grado(x.polinomio);
     const int gy = grado(y.polinomio);
     if (gx != gy) {

@@ -27,8 +27,8 @@ struct Fattore {
 };
 
 // p = costante * product of polinomio^esponente over the factors. No two
-// factors are equal, and they are ordered by degree, the linear ones by their
-// root, the others by their coefficients from the highest. A linear or
+// factors are equal, and they are ordered x first, then by degree, the linear
+// ones by their root, the others by their coefficients from the highest. A linear or
 // quadratic factor is irreducible over the rationals; a factor of degree 3
 // or more has no rational root and no quadratic factor with real roots, and
 // may still be a product of factors without real roots or of degree 3 or

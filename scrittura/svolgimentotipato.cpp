@@ -10,6 +10,7 @@
 #include "svolgimentoriduzione.h"
 #include "testiesatti.h"
 #include "testopolinomio.h"
+#include "testoscomposizione.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -27,7 +28,9 @@ void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unic
         // Nothing to factor: no "P = P".
         testo.emplace_back("Si studia il segno del polinomio:");
     } else {
-        testo = {"Si scompone in fattori:", polinomio + " = " + prodotto};
+        const std::vector<std::string> scomposta =
+            testoscomposizione(r.intero, r.passi, f, colonne, unicode);
+        righe.insert(righe.end(), scomposta.begin(), scomposta.end());
         if (f.costante < 0) {
             testo.push_back(costantenegativa(f, unicode) + " del prodotto.");
         }

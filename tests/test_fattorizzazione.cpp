@@ -110,7 +110,7 @@ const Caso casi[] = {
     {"x5_meno_x",
      {"0", "-1", "0", "0", "0", "1"},
      "1",
-     {{{1, 1}, 1}, {{0, 1}, 1}, {{-1, 1}, 1}, {{1, 0, 1}, 1}}},
+     {{{0, 1}, 1}, {{1, 1}, 1}, {{-1, 1}, 1}, {{1, 0, 1}, 1}}},
     {"x_per_x2_piu_1", {"0", "1", "0", "1"}, "1", {{{0, 1}, 1}, {{1, 0, 1}, 1}}},
     // 6x^3 - 7x^2 - x + 2 = (2x + 1)(3x - 2)(x - 1)
     {"radici_non_intere", {"2", "-1", "-7", "6"}, "1", {{{1, 2}, 1}, {{-2, 3}, 1}, {{-1, 1}, 1}}},
@@ -327,16 +327,21 @@ TEST(Fattorizzazione, RoundTripOfRandomProducts) {
             }
         }
         // The factors are the planted ones, each with its multiplicity, in
-        // the order of degree and then of root or coefficients.
+        // the order of degree and then of root or coefficients, x first.
         ASSERT_EQ(trovati.size(), piantati.size()) << testo(trovati);
         for (const Fattore &f : piantati) {
             EXPECT_TRUE(std::any_of(trovati.begin(), trovati.end(), [&](const Fattore &t) {
                 return t.polinomio == f.polinomio && t.esponente == f.esponente;
             })) << testo(f.polinomio);
         }
+        const Polinomio x = algebra::dainteri({0, 1});
         for (std::size_t i = 1; i < trovati.size(); ++i) {
             const Polinomio &a = trovati[i - 1].polinomio;
             const Polinomio &b = trovati[i].polinomio;
+            EXPECT_NE(b, x);
+            if (a == x) {
+                continue;
+            }
             EXPECT_LE(algebra::grado(a), algebra::grado(b));
             if (algebra::grado(a) == 1 && algebra::grado(b) == 1) {
                 EXPECT_LT(-a[0] / a[1], -b[0] / b[1]);

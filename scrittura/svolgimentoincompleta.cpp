@@ -17,10 +17,6 @@ using algebra::Polinomio;
 using algebra::Razionale;
 
 // Every line is made in UTF-8, and turned into ASCII by impagina.
-std::string numero(const Razionale &x) {
-    return testoreale(algebra::razionale(x), true);
-}
-
 std::string relazione(algebra::Verso verso) {
     return " " + std::string(algebra::testoverso(verso, true)) + " ";
 }
@@ -41,11 +37,11 @@ Polinomio risolto(const polinomiale::Risoluzione &r) {
 
 // A square against k: its roots ±√k, or why none are needed.
 std::string confronto(const std::string &quadrato, const Razionale &k, const esatto::Soluzione &s) {
-    const std::string disequazione = quadrato + relazione(s.verso) + numero(k);
+    const std::string disequazione = quadrato + relazione(s.verso) + testorazionale(k);
     const std::string mai = "Un quadrato non \u00E8 mai negativo: ";
     if (k > 0) {
-        return quadrato + " = " + numero(k) + " per x = \u00B1" + testoreale(s.radici[1], true) +
-               ": " + disequazione + " per i valori " +
+        return quadrato + " = " + testorazionale(k) + " per x = \u00B1" +
+               testoreale(s.radici[1], true) + ": " + disequazione + " per i valori " +
                (maggiore(s.verso) ? "esterni" : "interni") +
                (stretta(s.verso) ? "." : ", estremi compresi.");
     }
@@ -68,12 +64,12 @@ void pura(const polinomiale::Risoluzione &r, const Polinomio &trinomio,
     const std::string quadrato = testopolinomio(algebra::dainteri({0, 0, 1}), true);
     if (c != 0) {
         testo.push_back("Manca il termine in x: si isola " + quadrato + ".");
-        testo.push_back(testopolinomio(Polinomio{{0, 0, a}}, true) + verso + numero(-c));
+        testo.push_back(testopolinomio(Polinomio{{0, 0, a}}, true) + verso + testorazionale(-c));
     }
     const Razionale k = -c / a;
     if (a != 1) {
-        testo.push_back(quadrato + verso + numero(k) + "   (dividendo per " + numero(a) +
-                        " > 0 il verso resta)");
+        testo.push_back(quadrato + verso + testorazionale(k) + "   (dividendo per " +
+                        testorazionale(a) + " > 0 il verso resta)");
     }
     testo.push_back(confronto(quadrato, k, s));
     testo.push_back("Quindi " + testopolinomio(trinomio, true) + verso + "0 " +

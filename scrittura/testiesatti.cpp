@@ -302,6 +302,10 @@ std::string testointero(const algebra::Intero &x) {
     return x < 0 ? segnomeno() + algebra::Intero(-x).str() : x.str();
 }
 
+std::string testorazionale(const algebra::Razionale &x) {
+    return testoreale(algebra::razionale(x), true);
+}
+
 std::string nomeinsieme(std::size_t numero, bool unicode) {
     return "S" + (unicode ? pedice(numero) : std::to_string(numero));
 }

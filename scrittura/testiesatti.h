@@ -52,6 +52,9 @@ std::string testoinsieme(const std::vector<esatto::Intervallo> &insieme, bool un
 // An integer in UTF-8, with its minus sign: −12.
 std::string testointero(const algebra::Intero &x);
 
+// A rational in UTF-8, as a fraction: −3/4, 2.
+std::string testorazionale(const algebra::Razionale &x);
+
 // The name of the set of a system's inequality number `numero` (from 1):
 // S₁, S₂… (S1, S2… in ASCII).
 std::string nomeinsieme(std::size_t numero, bool unicode);

@@ -19,10 +19,6 @@ using algebra::Passo;
 using algebra::Polinomio;
 using algebra::Procedimento;
 
-std::string numero(const algebra::Razionale &x) {
-    return testoreale(algebra::razionale(x), true);
-}
-
 std::string prodotto(const algebra::Razionale &costante, const std::vector<algebra::Fattore> &f) {
     return testoprodotto({costante, f}, true);
 }
@@ -74,13 +70,13 @@ std::string comet(std::string testo) {
 // "P(1) = 1 − 6 + 11 − 6 = 0": each term's value at the root.
 std::string verifica(const Passo &p) {
     const algebra::Razionale &r = p.ruffini.radice;
-    std::string testo = "P(" + numero(r) + ") = ";
+    std::string testo = "P(" + testorazionale(r) + ") = ";
     bool primo = true;
     algebra::Razionale potenza = 1;
     std::vector<std::string> valori;
     for (std::size_t i = 0; i < p.prima.size(); ++i) {
         if (p.prima[i] != 0) {
-            valori.push_back(numero(p.prima[i] * potenza));
+            valori.push_back(testorazionale(p.prima[i] * potenza));
         }
         potenza *= r;
     }
@@ -102,12 +98,12 @@ std::vector<std::string> righe(const Passo &p, std::string &intestazione) {
         return {"Raccoglimento parziale: " + prima + " = " + gruppi(p) + " = " + dopo};
     case Procedimento::trinomionotevole: {
         const algebra::Razionale a = p.prima[2];
-        const std::string somma =
-            "due numeri con somma " + numero(p.prima[1]) + " e prodotto " +
-            (a == 1 ? "" : numero(a) + "\u00B7") +
-            (a != 1 && p.prima[0] < 0 ? "(" + numero(p.prima[0]) + ")" : numero(p.prima[0])) +
-            (a == 1 ? "" : " = " + numero(a * p.prima[0])) + ": " + testointero(p.numeri[0]) +
-            " e " + testointero(p.numeri[1]) + ".";
+        const std::string somma = "due numeri con somma " + testorazionale(p.prima[1]) +
+                                  " e prodotto " + (a == 1 ? "" : testorazionale(a) + "\u00B7") +
+                                  (a != 1 && p.prima[0] < 0 ? "(" + testorazionale(p.prima[0]) + ")"
+                                                            : testorazionale(p.prima[0])) +
+                                  (a == 1 ? "" : " = " + testorazionale(a * p.prima[0])) + ": " +
+                                  testointero(p.numeri[0]) + " e " + testointero(p.numeri[1]) + ".";
         if (a == 1) {
             return {"Trinomio notevole (somma e prodotto): " + somma, prima + " = " + dopo};
         }

@@ -53,12 +53,6 @@ const Espressione &senzaparentesi(const Espressione &e) {
     return e.tipo == Tipo::PARENTESI ? senzaparentesi(e.figli[0]) : e;
 }
 
-std::optional<Polinomio> polinomiodi(const Espressione &e) {
-    const Riduzione r = riduci(e);
-    const auto *p = std::get_if<Polinomio>(&r);
-    return p != nullptr ? std::optional<Polinomio>(*p) : std::nullopt;
-}
-
 bool coninteri(const Polinomio &p) {
     return std::all_of(p.data().begin(), p.data().end(),
                        [](const Razionale &c) { return denominator(c) == 1; });

@@ -291,6 +291,12 @@ Riduzione riduci(const Espressione &espressione) {
     }
 }
 
+std::optional<Polinomio> polinomiodi(const Espressione &espressione) {
+    Riduzione r = riduci(espressione);
+    auto *p = std::get_if<Polinomio>(&r);
+    return p != nullptr ? std::optional<Polinomio>(std::move(*p)) : std::nullopt;
+}
+
 Riduzione riduci(const Disequazione &disequazione) {
     try {
         const Polinomio sinistra = riduzione(disequazione.sinistra, nullptr).numeratore;

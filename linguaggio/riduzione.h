@@ -8,6 +8,7 @@
 #include "numeri.h"
 #include "polinomio.h"
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -35,6 +36,10 @@ using RiduzioneFratta = std::variant<Fratta, Errore>;
 // unknown in a denominator or in a base raised to 0, a degree or a number
 // beyond the limits.
 Riduzione riduci(const Espressione &espressione);
+
+// The same, nothing when refused: for the steps of the working, which take
+// a typed polynomial apart term by term.
+std::optional<algebra::Polinomio> polinomiodi(const Espressione &espressione);
 
 // sinistra − destra: the inequality is that polynomial `verso` 0.
 Riduzione riduci(const Disequazione &disequazione);

@@ -21,14 +21,6 @@ using algebra::Intero;
 using algebra::Polinomio;
 using algebra::Razionale;
 
-std::optional<Polinomio> valore(const Espressione &e) {
-    Riduzione r = riduci(e);
-    if (auto *p = std::get_if<Polinomio>(&r)) {
-        return std::move(*p);
-    }
-    return std::nullopt;
-}
-
 int termini(const Polinomio &p) {
     return static_cast<int>(
         std::count_if(p.data().begin(), p.data().end(), [](const Razionale &c) { return c != 0; }));
@@ -151,7 +143,7 @@ void fattoridi(const Espressione &e, std::vector<Espressione> &f) {
 // A number typed without a separator, as an integer (its digits may start
 // with 0: 012 is twelve).
 Intero intero(const Espressione &numero) {
-    const Polinomio v = *valore(numero);
+    const Polinomio v = *polinomiodi(numero);
     return v.size() == 0 ? Intero(0) : Intero(boost::multiprecision::numerator(v[0]));
 }
 
@@ -175,7 +167,7 @@ Intero denominatori(const Polinomio &p) {
 // fraction left; nothing when that cannot be written simply.
 std::optional<std::pair<bool, Espressione>> pertermine(bool meno, const Espressione &t,
                                                        const Intero &m) {
-    const std::optional<Polinomio> v = valore(t);
+    const std::optional<Polinomio> v = polinomiodi(t);
     if (!v) {
         return std::nullopt;
     }
@@ -204,7 +196,7 @@ std::optional<std::pair<bool, Espressione>> pertermine(bool meno, const Espressi
         Intero k = m;
         Espressione a = t;
         if (t.tipo == Tipo::QUOZIENTE) {
-            const std::optional<Polinomio> d = valore(t.figli[1]);
+            const std::optional<Polinomio> d = polinomiodi(t.figli[1]);
             if (!d || d->size() != 1 || boost::multiprecision::denominator((*d)[0]) != 1 ||
                 m % boost::multiprecision::numerator((*d)[0]) != 0) {
                 return std::nullopt;
@@ -226,7 +218,7 @@ std::optional<std::pair<bool, Espressione>> pertermine(bool meno, const Espressi
             return std::nullopt;
         }
     }
-    const std::optional<Polinomio> controllo = valore(*nuovo);
+    const std::optional<Polinomio> controllo = polinomiodi(*nuovo);
     if (!senzafrazioni(*nuovo) || !controllo || *controllo != *v * Razionale(m)) {
         return std::nullopt;
     }
@@ -254,7 +246,7 @@ bool parentesi(const Espressione &e) {
 // for a power of one, 1 for one; 0 for a monomial. -1 for a factor with more
 // than one term that is no bracket (a quotient), which is left whole.
 int brackets(const Espressione &f) {
-    const std::optional<Polinomio> v = valore(f);
+    const std::optional<Polinomio> v = polinomiodi(f);
     if (!v || termini(*v) < 2) {
         return 0;
     }
@@ -270,7 +262,7 @@ int brackets(const Espressione &f) {
 Notevole notevole(const std::vector<Espressione> &fattori) {
     std::vector<Polinomio> basi(fattori.size());
     std::transform(fattori.begin(), fattori.end(), basi.begin(), [](const Espressione &f) {
-        return *valore(f.tipo == Tipo::POTENZA ? f.figli[0] : f);
+        return *polinomiodi(f.tipo == Tipo::POTENZA ? f.figli[0] : f);
     });
     if (fattori.size() == 1 && fattori[0].tipo == Tipo::POTENZA) {
         const int n = termini(basi[0]);
@@ -315,8 +307,8 @@ std::vector<Polinomio> parziali(const std::vector<Espressione> &fattori,
         return {};
     }
     std::vector<Polinomio> prodotti;
-    for (const Polinomio &a : monomi(*valore(fattori[0]))) {
-        aggiungi(*valore(fattori[1]), a, prodotti);
+    for (const Polinomio &a : monomi(*polinomiodi(fattori[0]))) {
+        aggiungi(*polinomiodi(fattori[1]), a, prodotti);
     }
     if (prodotti.size() <= static_cast<std::size_t>(termini(sviluppo))) {
         return {};
@@ -338,7 +330,7 @@ void apri(bool meno, const Espressione &t, const Polinomio &valoretermine,
         if (b == 1 && parentesi(f) && dentro == nullptr) {
             dentro = f.figli.data();
         } else if (b == 0) {
-            coefficiente = algebra::per(coefficiente, *valore(f));
+            coefficiente = algebra::per(coefficiente, *polinomiodi(f));
         } else {
             dentro = nullptr;
             coefficiente = Polinomio();
@@ -352,7 +344,7 @@ void apri(bool meno, const Espressione &t, const Polinomio &valoretermine,
         for (const auto &[menointerno, interno] : interni) {
             std::vector<Espressione> f;
             fattoridi(interno, f);
-            const std::optional<Polinomio> v = valore(interno);
+            const std::optional<Polinomio> v = polinomiodi(interno);
             // A bracket inside the bracket is expanded first by the class,
             // which this step does not show.
             if (!v || std::any_of(f.begin(), f.end(),
@@ -376,7 +368,7 @@ std::optional<std::vector<Termine>> analizza(const std::vector<std::pair<bool, E
                                              std::vector<Polinomio> &aperti) {
     std::vector<Termine> analizzati;
     for (const auto &[meno, tipato] : t) {
-        const std::optional<Polinomio> v = valore(tipato);
+        const std::optional<Polinomio> v = polinomiodi(tipato);
         if (!v) {
             return std::nullopt;
         }
@@ -398,7 +390,7 @@ std::optional<std::vector<Termine>> analizza(const std::vector<std::pair<bool, E
             for (std::size_t i = 1; i < tonde.size(); ++i) {
                 p = prodotto(std::move(p), tonde[i]);
             }
-            Prodotto nuovo{p, *valore(p), notevole(tonde), {}};
+            Prodotto nuovo{p, *polinomiodi(p), notevole(tonde), {}};
             if (nuovo.notevole == Notevole::NESSUNO) {
                 nuovo.parziali = parziali(tonde, nuovo.sviluppo);
             }
@@ -418,8 +410,8 @@ std::optional<std::vector<Termine>> analizza(const std::vector<std::pair<bool, E
             if (uguale == prodotti.end()) {
                 prodotti.push_back(std::move(nuovo));
             }
-            const Polinomio c =
-                termine.coefficiente ? *valore(*termine.coefficiente) : Polinomio{Razionale(1)};
+            const Polinomio c = termine.coefficiente ? *polinomiodi(*termine.coefficiente)
+                                                     : Polinomio{Razionale(1)};
             aggiungi(algebra::per(c, prodotti[*termine.prodotto].sviluppo), segno(meno), aperti);
         } else {
             apri(meno, tipato, *v, aperti);
@@ -445,7 +437,7 @@ std::optional<Sviluppo> sviluppa(const Disequazione &disequazione) {
     terminidi(disequazione.destra, false, destra);
     // A product against 0 is studied factor by factor, never expanded.
     const auto zero = [](const Espressione &e) {
-        const std::optional<Polinomio> v = valore(e);
+        const std::optional<Polinomio> v = polinomiodi(e);
         return v && v->size() == 0;
     };
     if ((sinistra.size() == 1 && zero(disequazione.destra)) ||
@@ -455,7 +447,7 @@ std::optional<Sviluppo> sviluppa(const Disequazione &disequazione) {
     Intero m = 1;
     for (const auto *lato : {&sinistra, &destra}) {
         for (const auto &termine : *lato) {
-            const std::optional<Polinomio> v = valore(termine.second);
+            const std::optional<Polinomio> v = polinomiodi(termine.second);
             if (!v) {
                 return std::nullopt;
             }

@@ -29,7 +29,7 @@ void prodottodifattori(const polinomiale::Risoluzione &r, int colonne, bool unic
         testo.emplace_back("Si studia il segno del polinomio:");
     } else {
         const std::vector<std::string> scomposta =
-            testoscomposizione(r.intero, r.passi, f, colonne, unicode);
+            testoscomposizione(r.intero, algebra::scomposizione(r.intero, f), f, colonne, unicode);
         righe.insert(righe.end(), scomposta.begin(), scomposta.end());
         if (f.costante < 0) {
             testo.push_back(costantenegativa(f, unicode) + " del prodotto.");

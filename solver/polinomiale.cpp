@@ -165,7 +165,6 @@ Risoluzione risolvipolinomio(const Polinomio &polinomio, algebra::Verso verso,
         return r;
     }
     r.fattorizzazione = scomponi(r.intero, tipati);
-    r.passi = algebra::scomposizione(r.intero, r.fattorizzazione);
     r.schema = schemadelprodotto(r.fattorizzazione.fattori, r.fattorizzazione.costante);
     r.schema.insieme = insiemedelloschema(r.schema, verso);
     r.insieme = r.schema.insieme;

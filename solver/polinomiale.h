@@ -13,7 +13,6 @@
 #include "polinomio.h"
 #include "radici.h"
 #include "reale.h"
-#include "scomposizione.h"
 #include "verso.h"
 
 #include <vector>
@@ -67,8 +66,6 @@ struct Risoluzione {
     // with x collected, x the first factor, and its chart, whose set is the
     // same.
     algebra::Fattorizzazione fattorizzazione;
-    // grado ≥ 3: the steps a class takes to factor intero, by its methods.
-    std::vector<algebra::Passo> passi;
     Schema schema;
     // The solution set.
     std::vector<esatto::Intervallo> insieme;

@@ -358,7 +358,8 @@ TEST(Equalities, EveryOneHolds) {
                 const linguaggio::Disequazione d = letta(text);
                 const auto p = std::get<Polinomio>(linguaggio::riduci(d));
                 const polinomiale::Risoluzione r = polinomiale::risolvipolinomio(p, d.verso);
-                for (const algebra::Passo &passo : r.passi) {
+                for (const algebra::Passo &passo :
+                     algebra::scomposizione(r.intero, r.fattorizzazione)) {
                     EXPECT_TRUE(algebra::regge(passo));
                     used[static_cast<std::size_t>(passo.metodo)] = true;
                 }

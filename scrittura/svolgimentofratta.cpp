@@ -10,11 +10,13 @@
 #include "studiofattori.h"
 #include "testiesatti.h"
 #include "testopolinomio.h"
+#include "testoscomposizione.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -89,11 +91,36 @@ std::string semplificazione(const Polinomio &g, const Alfa &alfa) {
     return testo + testopolinomio(g, true) + " \u2260 0:";
 }
 
-// "Numeratore: N > 0" and where each of its factors is positive; rows of
-// the chart from `da` to `a`.
+// Integer coefficients: what the factoring's steps start from.
+bool intero(const Polinomio &p) {
+    return std::all_of(p.data().begin(), p.data().end(), [](const algebra::Razionale &c) {
+        return boost::multiprecision::denominator(c) == 1;
+    });
+}
+
+// The lines written so far: `testo` wrapped into `righe` before lines laid
+// out already (Ruffini's table is never wrapped).
+struct Pagina {
+    std::vector<std::string> testo;
+    std::vector<std::string> righe;
+    int colonne;
+    bool unicode;
+
+    void aggiungi(const std::vector<std::string> &disposte) {
+        const std::vector<std::string> scritte = scrittura::impagina(testo, colonne, unicode);
+        righe.insert(righe.end(), scritte.begin(), scritte.end());
+        righe.insert(righe.end(), disposte.begin(), disposte.end());
+        testo.clear();
+    }
+};
+
+// "Numeratore: N > 0", its factoring by the class's methods (or "con N =
+// product" when no method names a step), and where each of its factors is
+// positive; rows of the chart from `da` to `a`.
 void studio(const std::string &nome, const Polinomio &p, const std::string &verso,
             const algebra::Fattorizzazione &f, const polinomiale::Schema &schema, std::size_t da,
-            std::size_t a, const Alfa &alfa, std::vector<std::string> &testo) {
+            std::size_t a, const Alfa &alfa, Pagina &pagina) {
+    std::vector<std::string> &testo = pagina.testo;
     std::string riga = nome + ": " + testopolinomio(p, true) + " " + verso + " 0";
     if (f.fattori.empty()) {
         const int segno = f.costante.sign();
@@ -103,10 +130,18 @@ void studio(const std::string &nome, const Polinomio &p, const std::string &vers
         return;
     }
     const std::string prodotto = testoprodotto(f, true);
-    if (prodotto != testopolinomio(p, true)) {
-        riga += ", con " + testopolinomio(p, true) + " = " + prodotto;
+    const std::vector<algebra::Passo> passi = prodotto != testopolinomio(p, true) && intero(p)
+                                                  ? algebra::scomposizione(p, f)
+                                                  : std::vector<algebra::Passo>{};
+    if (!passi.empty()) {
+        testo.push_back(riga);
+        pagina.aggiungi(testoscomposizione(p, passi, f, pagina.colonne, pagina.unicode));
+    } else {
+        if (prodotto != testopolinomio(p, true)) {
+            riga += ", con " + testopolinomio(p, true) + " = " + prodotto;
+        }
+        testo.push_back(riga);
     }
-    testo.push_back(riga);
     if (f.costante < 0) {
         testo.push_back(costantenegativa(f, true) + ".");
     }
@@ -163,17 +198,19 @@ std::vector<std::string> svolgimentofratta(const linguaggio::Disequazione &diseq
                         " " + relazione + " 0");
     }
     const std::size_t n = r.fattorinumeratore.fattori.size();
+    Pagina pagina{std::move(testo), {}, colonne, unicode};
     studio("Numeratore", r.numeratore, stretta ? ">" : "\u2265", r.fattorinumeratore, r.schema, 0,
-           n, alfa, testo);
+           n, alfa, pagina);
     if (fratto) {
         studio("Denominatore", r.denominatore, ">", r.fattoridenominatore, r.schema, n,
-               r.schema.righe.size(), alfa, testo);
+               r.schema.righe.size(), alfa, pagina);
     }
-    testo.emplace_back();
+    pagina.testo.emplace_back();
     if (std::find(r.escluso.begin(), r.escluso.end(), true) != r.escluso.end()) {
-        testo.push_back(z.escluso + " = valore escluso dalle C.E.: la frazione non esiste.");
+        pagina.testo.push_back(z.escluso + " = valore escluso dalle C.E.: la frazione non esiste.");
     }
-    std::vector<std::string> righe = scrittura::impagina(testo, colonne, unicode);
+    pagina.aggiungi({});
+    std::vector<std::string> righe = std::move(pagina.righe);
     const std::vector<std::string> figura = disegno(r, colonne, unicode, alfa);
     righe.insert(righe.end(), figura.begin(), figura.end());
     righe.emplace_back();

@@ -304,7 +304,10 @@ TEST(Fraction, WritesTheConditionsTheStudyAndTheValuesLeftOut) {
         "(x + 5)/((x - 1)(x + 1)) <= 0",
         "Numeratore: x + 5 >= 0",
         "x + 5 > 0  per x > -5",
-        "Denominatore: x^2 - 1 > 0, con x^2 - 1 = (x + 1)(x - 1)",
+        "Denominatore: x^2 - 1 > 0",
+        "Si scompone in fattori:",
+        "Differenza di quadrati: x^2 - 1 = (x - 1)(x + 1)",
+        "x^2 - 1 = (x + 1)(x - 1)",
         "x + 1 > 0  per x > -1",
         "x - 1 > 0  per x > 1",
         "",
@@ -323,9 +326,35 @@ TEST(Fraction, WritesTheConditionsTheStudyAndTheValuesLeftOut) {
     Lines utf8 = svolgimentofratta(d, r, 71, true);
     ASSERT_EQ(utf8.size(), expected.size());
     EXPECT_EQ(utf8[2], "C.E.: x \u2260 \u22121, x \u2260 1.");
-    EXPECT_EQ(utf8[17], "\u00D7 = valore escluso dalle C.E.: la frazione non esiste.");
-    EXPECT_EQ(utf8[22], "frazione        \u2212       0      +       \u00D7      \u2212       "
+    EXPECT_EQ(utf8[20], "\u00D7 = valore escluso dalle C.E.: la frazione non esiste.");
+    EXPECT_EQ(utf8[25], "frazione        \u2212       0      +       \u00D7      \u2212       "
                         "\u00D7      +");
+}
+
+// The numerator and the denominator are factored by the class's methods,
+// Ruffini's table drawn whole, as a polynomial's working factors it.
+TEST(Fraction, FactorsTheNumeratorByTheClasssMethods) {
+    const auto d = std::get<linguaggio::Disequazione>(
+        linguaggio::leggidisequazione("(x^3 - 6x^2 + 11x - 6)/(x + 4) > 0"));
+    const Lines lines = svolgimentofratta(d, frazione(d), 71, false);
+    const auto numerator =
+        std::find(lines.begin(), lines.end(), "Numeratore: x^3 - 6x^2 + 11x - 6 > 0");
+    ASSERT_NE(numerator, lines.end());
+    const Lines expected{"Si scompone in fattori:",
+                         "Regola di Ruffini, P(x) = x^3 - 6x^2 + 11x - 6:",
+                         "P(1) = 1 - 6 + 11 - 6 = 0, si divide per x - 1:",
+                         "  |  1  -6  11 | -6",
+                         "1 |      1  -5 |  6",
+                         "--+------------+---",
+                         "  |  1  -5   6 |  0",
+                         "x^3 - 6x^2 + 11x - 6 = (x - 1)(x^2 - 5x + 6)",
+                         "Trinomio notevole (somma e prodotto): due numeri con somma -5 e",
+                         "prodotto 6: -2 e -3.",
+                         "x^2 - 5x + 6 = (x - 2)(x - 3)",
+                         "x^3 - 6x^2 + 11x - 6 = (x - 1)(x - 2)(x - 3)",
+                         "x - 1 > 0  per x > 1"};
+    ASSERT_GE(lines.end() - numerator, static_cast<long>(expected.size()) + 1);
+    EXPECT_EQ(Lines(numerator + 1, numerator + 1 + static_cast<long>(expected.size())), expected);
 }
 
 // The conditions as typed when one is not x − c, even when no value is

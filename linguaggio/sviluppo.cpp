@@ -378,14 +378,14 @@ std::optional<std::vector<Termine>> analizza(const std::vector<std::pair<bool, E
         std::vector<Espressione> tonde;
         std::vector<Espressione> altri;
         int quante = 0;
-        bool intero = true;
+        bool espandibile = true;
         for (const Espressione &f : fattori) {
             const int b = brackets(f);
-            intero = intero && b >= 0;
+            espandibile = espandibile && b >= 0;
             quante += b > 0 ? b : 0;
             (b > 0 ? tonde : altri).push_back(f);
         }
-        if (intero && quante >= 2) {
+        if (espandibile && quante >= 2) {
             Espressione p = tonde[0];
             for (std::size_t i = 1; i < tonde.size(); ++i) {
                 p = prodotto(std::move(p), tonde[i]);

@@ -353,8 +353,13 @@ TEST(Fraction, FactorsTheNumeratorByTheClasssMethods) {
                          "x^2 - 5x + 6 = (x - 2)(x - 3)",
                          "x^3 - 6x^2 + 11x - 6 = (x - 1)(x - 2)(x - 3)",
                          "x - 1 > 0  per x > 1"};
-    ASSERT_GE(lines.end() - numerator, static_cast<long>(expected.size()) + 1);
-    EXPECT_EQ(Lines(numerator + 1, numerator + 1 + static_cast<long>(expected.size())), expected);
+    // The lines after it, as many as expected where there are that many.
+    const auto first = static_cast<std::size_t>(numerator - lines.begin()) + 1;
+    Lines after;
+    for (std::size_t i = first; i < lines.size() && after.size() < expected.size(); ++i) {
+        after.push_back(lines[i]);
+    }
+    EXPECT_EQ(after, expected);
 }
 
 // The conditions as typed when one is not x − c, even when no value is

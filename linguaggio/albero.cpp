@@ -5,7 +5,7 @@ namespace linguaggio {
 
 bool stessoalbero(const Espressione &a, const Espressione &b) {
     if (a.tipo != b.tipo || a.cifre != b.cifre || a.esponente != b.esponente ||
-        a.parentesi != b.parentesi || a.implicito != b.implicito ||
+        a.indice != b.indice || a.parentesi != b.parentesi || a.implicito != b.implicito ||
         a.figli.size() != b.figli.size()) {
         return false;
     }

@@ -122,6 +122,10 @@ LetturaSistema leggisistema(std::string_view testo);
 // The one inequality written in `testo`; a system is refused.
 Lettura leggidisequazione(std::string_view testo);
 
+// Whether a node of kind `tipo` stands anywhere in the tree.
+bool contiene(const Espressione &espressione, Tipo tipo);
+bool contiene(const Disequazione &disequazione, Tipo tipo);
+
 // Two trees that differ at most in their columns (the same text but for
 // spaces and the spelling of operators).
 bool stessoalbero(const Espressione &a, const Espressione &b);

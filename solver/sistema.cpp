@@ -57,4 +57,17 @@ Risoluzione unisci(const std::vector<std::vector<esatto::Intervallo>> &insiemi) 
     return combina(insiemi, false);
 }
 
+Unione unionedisistemi(const std::vector<std::vector<Parte>> &sistemi) {
+    Unione u;
+    std::vector<std::vector<esatto::Intervallo>> insiemi;
+    for (const std::vector<Parte> &parti : sistemi) {
+        std::vector<std::vector<esatto::Intervallo>> suoi(parti.size());
+        std::transform(parti.begin(), parti.end(), suoi.begin(), insiemedi);
+        u.sistemi.push_back(interseca(suoi));
+        insiemi.push_back(u.sistemi.back().insieme);
+    }
+    u.unione = unisci(insiemi);
+    return u;
+}
+
 } // namespace sistema

@@ -38,4 +38,13 @@ Risoluzione interseca(const std::vector<std::vector<esatto::Intervallo>> &insiem
 // union's places.
 Risoluzione unisci(const std::vector<std::vector<esatto::Intervallo>> &insiemi);
 
+// Systems joined: each system's inequalities solved and intersected, then
+// the union of the systems' sets (the cases of an absolute value, the two
+// systems of a radical inequality).
+struct Unione {
+    std::vector<Risoluzione> sistemi;
+    Risoluzione unione;
+};
+Unione unionedisistemi(const std::vector<std::vector<Parte>> &sistemi);
+
 } // namespace sistema

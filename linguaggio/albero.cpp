@@ -35,4 +35,16 @@ bool contiene(const Disequazione &disequazione, Tipo tipo) {
     return contiene(disequazione.sinistra, tipo) || contiene(disequazione.destra, tipo);
 }
 
+bool conincognita(const Espressione &espressione, Tipo tipo) {
+    if (espressione.tipo == tipo && contiene(espressione, Tipo::INCOGNITA)) {
+        return true;
+    }
+    return std::any_of(espressione.figli.begin(), espressione.figli.end(),
+                       [tipo](const Espressione &figlio) { return conincognita(figlio, tipo); });
+}
+
+bool conincognita(const Disequazione &disequazione, Tipo tipo) {
+    return conincognita(disequazione.sinistra, tipo) || conincognita(disequazione.destra, tipo);
+}
+
 } // namespace linguaggio

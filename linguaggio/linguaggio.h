@@ -126,6 +126,11 @@ Lettura leggidisequazione(std::string_view testo);
 bool contiene(const Espressione &espressione, Tipo tipo);
 bool contiene(const Disequazione &disequazione, Tipo tipo);
 
+// Whether a node of kind `tipo` holds the unknown: |x − 1| and √x do, |−3|
+// and √2 are numbers.
+bool conincognita(const Espressione &espressione, Tipo tipo);
+bool conincognita(const Disequazione &disequazione, Tipo tipo);
+
 // Two trees that differ at most in their columns (the same text but for
 // spaces and the spelling of operators).
 bool stessoalbero(const Espressione &a, const Espressione &b);

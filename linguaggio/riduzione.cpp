@@ -52,24 +52,6 @@ void controlla(const Polinomio &p, std::size_t colonna) {
     }
 }
 
-// The exact value of a number's digits as typed: "1,5" is 3/2.
-Razionale valore(const std::string &cifre) {
-    Intero numeratore = 0;
-    Intero denominatore = 1;
-    bool decimali = false;
-    for (const char c : cifre) {
-        if (c == '.' || c == ',') {
-            decimali = true;
-            continue;
-        }
-        numeratore = numeratore * 10 + (c - '0');
-        if (decimali) {
-            denominatore *= 10;
-        }
-    }
-    return algebra::frazione(numeratore, denominatore);
-}
-
 bool uno(const Polinomio &p) {
     return p.size() == 1 && p[0] == 1;
 }
@@ -156,7 +138,7 @@ Razionale costante(const Espressione &e, const Frazione &dentro) {
 Frazione riduzione(const Espressione &e, Divisori divisori) {
     switch (e.tipo) {
     case Tipo::NUMERO:
-        return intera(Polinomio(std::vector<Razionale>{valore(e.cifre)}));
+        return intera(Polinomio(std::vector<Razionale>{valorecifre(e.cifre)}));
     case Tipo::INCOGNITA:
         return intera(Polinomio(std::vector<Razionale>{Razionale(0), Razionale(1)}));
     case Tipo::PARENTESI:
@@ -319,6 +301,24 @@ Fratta fratta(const Disequazione &disequazione, const Lato &sinistra, const Lato
 }
 
 } // namespace
+
+// The exact value of a number's digits as typed: "1,5" is 3/2.
+Razionale valorecifre(const std::string &cifre) {
+    Intero numeratore = 0;
+    Intero denominatore = 1;
+    bool decimali = false;
+    for (const char c : cifre) {
+        if (c == '.' || c == ',') {
+            decimali = true;
+            continue;
+        }
+        numeratore = numeratore * 10 + (c - '0');
+        if (decimali) {
+            denominatore *= 10;
+        }
+    }
+    return algebra::frazione(numeratore, denominatore);
+}
 
 Riduzione riduci(const Espressione &espressione) {
     try {

@@ -9,6 +9,7 @@
 #include "polinomio.h"
 
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct Fratta {
 
 using Riduzione = std::variant<algebra::Polinomio, Errore>;
 using RiduzioneFratta = std::variant<Fratta, Errore>;
+
+// The exact value of a number's digits as typed: "1,5" is 3/2.
+algebra::Razionale valorecifre(const std::string &cifre);
 
 // The exact polynomial of an expression; refused: a division by zero, the
 // unknown in a denominator or in a base raised to 0, a degree or a number

@@ -3,18 +3,22 @@
 #include "console.h"
 #include "fratta.h"
 #include "inascii.h"
+#include "irrazionale.h"
+#include "irrazionali.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
 #include "radicireali.h"
 #include "riduzione.h"
 #include "simboli.h"
 #include "sistema.h"
+#include "svolgimentoirrazionale.h"
 #include "svolgimentosistema.h"
 #include "testiesatti.h"
 
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -107,6 +111,35 @@ bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequaz
     return true;
 }
 
+// An inequality whose coefficients hold a square root that is no
+// fraction (√2·x − 1 ≥ 0): solved over p + q√d, when the rational reduction
+// refuses it. Nothing when the line is not one.
+std::optional<bool> risolviirrazionale(std::string_view testo, const linguaggio::Sistema &letto,
+                                       bool svolgimento) {
+    if (letto.parti.size() != 1 ||
+        !linguaggio::contiene(letto.parti[0], linguaggio::Tipo::RADICE) ||
+        linguaggio::conincognita(letto.parti[0], linguaggio::Tipo::RADICE) ||
+        std::holds_alternative<linguaggio::Fratta>(linguaggio::riducifratta(letto.parti[0]))) {
+        return std::nullopt;
+    }
+    const linguaggio::Disequazione &d = letto.parti[0];
+    const linguaggio::RiduzioneIrrazionale riduzione = linguaggio::riduciirrazionale(d);
+    if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzione)) {
+        rifiuta(testo, errore, errore->messaggio);
+        return false;
+    }
+    const auto &ridotta = std::get<linguaggio::Irrazionale>(riduzione);
+    const irrazionale::Risoluzione r =
+        irrazionale::risolviirrazionale(ridotta.d, ridotta.polinomio, d.verso);
+    const bool unicode = consoleunicode();
+    if (svolgimento) {
+        scrivisvolgimento(svolgimentoirrazionale(d, r, consolewidth() - TAB - 1, unicode));
+    } else {
+        scriviinsieme(r.insieme, unicode);
+    }
+    return true;
+}
+
 // Solves one line; false when it is refused.
 bool risolviuna(std::string_view testo, bool svolgimento) {
     const linguaggio::LetturaSistema lettura = linguaggio::leggisistema(testo);
@@ -115,6 +148,9 @@ bool risolviuna(std::string_view testo, bool svolgimento) {
         return false;
     }
     const auto &letto = std::get<linguaggio::Sistema>(lettura);
+    if (const std::optional<bool> risolta = risolviirrazionale(testo, letto, svolgimento)) {
+        return *risolta;
+    }
     std::vector<sistema::Parte> parti;
     if (!risolviparti(testo, letto.parti, parti)) {
         return false;

@@ -10,15 +10,27 @@
 //   verso        := '>' | '<' | '>=' | '<=' | '≥' | '≤'
 //   espressione  := [ '+' | '-' ] termine { ( '+' | '-' ) termine }
 //   termine      := fattore { ( '*' | '/' ) fattore | fattore-implicito }
-//   fattore      := base [ '^' esponente | apice ]
-//   base         := numero | 'x' | '(' espressione ')' | '[' ... ']' | '{' ... '}'
+//   fattore      := base [ '^' esponente | '^' '(' [ '+' | '-' ] intero ')' | apice ]
+//   base         := numero | frazione | 'x' | '(' espressione ')' | '[' ... ']' | '{' ... '}'
 //   esponente    := intero [ '^' esponente | apice ]
 //
 // - '-' is also '−' (U+2212); '*' is also '·' (U+00B7) and '×'; 'x' is also
 //   'X'; an apice is a run of superscript digits (x², x¹⁰).
+// - The signs of a typeset book or a PDF read as what they mean: ⩾ and ⩽
+//   are ≥ and ≤; the dashes ‐ ‑ ‒ – are '-'; ⋅ and ∙ are '*'; ':', ⁄ and ∕
+//   are '/' (6 : 3); the no-break, thin and narrow spaces (U+00A0,
+//   U+2000–U+200A, U+202F, U+205F) are spaces; a byte-order mark before
+//   the first character is passed over.
+// - frazione is a vulgar fraction, ½ ¼ ¾ ⅓ … ⅞, read as the bracket (1/2)
+//   it stands for: ½x is (1/2)·x. A digit right before one (3½) is refused:
+//   a mixed number or a product, it is not guessed.
+// - x^(2) is x^2, and x^(−n) is the bracket (1/xⁿ): x^(−1) is (1/x). The
+//   unknown is then in a denominator. Nothing but a whole number goes
+//   between an exponent's brackets.
 // - fattore-implicito is a fattore that starts with 'x' or a bracket: the
 //   product by juxtaposition (2x, 3(x − 1), (x + 1)(x − 1)). It binds like
-//   '*' and '/', left to right, so 1/2x is (1/2)·x.
+//   '*' and '/', left to right, so 1/2x is (1/2)·x, as a calculator reads
+//   it; the line's LetturaDubbia says so, for a student who meant 1/(2x).
 // - A sign only starts an espressione: 2·-3 and x - -1 are refused (the
 //   sign goes inside a bracket: 2·(−3)). '^' binds tighter than the sign
 //   (-x^2 is −(x²)) and to the right (2^3^2 is 2^9).
@@ -90,12 +102,25 @@ struct Errore {
     std::string messaggio;
 };
 
+// A division followed by a product by juxtaposition, read as a calculator
+// reads it where a student may have meant otherwise: 1/2x is (1/2)·x, not
+// 1/(2x). The texts from the line as typed: scritto "1/2x", letto
+// "(1/2)·x", altro "1/(2x)"; colonna is where the division sign stands.
+struct LetturaDubbia {
+    std::size_t colonna = 0;
+    std::string scritto;
+    std::string letto;
+    std::string altro;
+};
+
 // The inequalities of a line, in the order typed: one, those of a system
 // (a double inequality among them gives its two halves), or the two halves
-// of a line that is one double inequality (doppia).
+// of a line that is one double inequality (doppia). dubbie: each reading
+// of the line that may surprise, in the order of the text.
 struct Sistema {
     std::vector<Disequazione> parti;
     bool doppia = false;
+    std::vector<LetturaDubbia> dubbie;
 };
 
 using Lettura = std::variant<Disequazione, Errore>;

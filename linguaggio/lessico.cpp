@@ -87,7 +87,7 @@ bool spazio(char32_t codice) {
 constexpr std::string_view MARCAORDINE = "\xEF\xBB\xBF";
 
 // A vulgar fraction (½, ⅔…) as "numerator/denominator", or nullptr.
-const char *frazione(char32_t codice) {
+const char *volgare(char32_t codice) {
     static const char *const latine[] = {"1/4", "1/2", "3/4"}; // U+00BC–U+00BE
     static const char *const numeriche[] = {
         "1/7", "1/9", "1/10", "1/3", "2/3", "1/5", "2/5", "3/5",
@@ -172,14 +172,20 @@ void numero(Lessico &lessico, Gettone &gettone) {
             }
             decimali = true;
             gettone.cifre += static_cast<char>(c);
-        } else if (frazione(c) != nullptr) {
+        } else if (volgare(c) != nullptr) {
             // 3½ is three and a half in a book and 3·½ on a calculator:
             // which one was meant is not guessed.
             const std::string scritta(
                 lessico.testo.substr(lessico.posizione, s.carattere.lunghezza));
-            errore(lessico.colonna, "cifra attaccata a '" + scritta + "': si scrive " +
-                                        gettone.cifre + " + " + scritta + " o " + gettone.cifre +
-                                        "·" + scritta);
+            std::string messaggio = "cifra attaccata a '" + scritta + "': si scrive ";
+            messaggio += gettone.cifre;
+            messaggio += " + ";
+            messaggio += scritta;
+            messaggio += " o ";
+            messaggio += gettone.cifre;
+            messaggio += "·";
+            messaggio += scritta;
+            errore(lessico.colonna, messaggio);
         } else {
             break;
         }
@@ -265,7 +271,7 @@ Gettone prossimo(Lessico &lessico) {
         verso(lessico, gettone);
         return gettone;
     }
-    if (const char *f = frazione(c)) {
+    if (const char *f = volgare(c)) {
         gettone.voce = Voce::FRAZIONE;
         gettone.cifre = f;
         gettone.testo = std::string(lessico.testo.substr(lessico.posizione, l.carattere.lunghezza));

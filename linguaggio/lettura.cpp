@@ -81,7 +81,7 @@ Espressione traparentesi(Espressione dentro, std::size_t colonna) {
 // A vulgar fraction as the bracket it stands for: ½ is (1/2), so that ½x,
 // 2·½ and ½² mean what they show, and the text written back reads as the
 // same tree.
-Espressione frazione(const Gettone &g) {
+Espressione frazionevolgare(const Gettone &g) {
     const std::size_t barra = g.cifre.find('/');
     Espressione sopra = nodo(Tipo::NUMERO, g.colonna);
     sopra.cifre = g.cifre.substr(0, barra);
@@ -211,7 +211,7 @@ Espressione base(Lettore &l) {
         return n;
     }
     if (e(l, Voce::FRAZIONE)) {
-        Espressione n = frazione(g);
+        Espressione n = frazionevolgare(g);
         avanza(l);
         return n;
     }

@@ -298,8 +298,11 @@ Espressione fattore(Lettore &l) {
     if (e(l, Voce::ALLA)) {
         const std::size_t colonna = l.corrente.colonna;
         avanza(l);
-        n = e(l, Voce::APERTA) ? potenzatraparentesi(l, std::move(b), colonna)
-                               : potenza(std::move(b), esponente(l), colonna);
+        if (e(l, Voce::APERTA)) {
+            n = potenzatraparentesi(l, std::move(b), colonna);
+        } else {
+            n = potenza(std::move(b), esponente(l), colonna);
+        }
     } else if (e(l, Voce::APICE)) {
         n = potenza(std::move(b), numero(l.corrente), l.corrente.colonna);
         avanza(l);

@@ -86,10 +86,11 @@ constexpr int TAB = 8;
 // The same readings as the working's first lines, after its heading.
 void premetti(const linguaggio::Sistema &letto, int colonne, bool unicode,
               std::vector<std::string> &righe) {
-    std::vector<std::string> frasi;
-    for (const linguaggio::LetturaDubbia &dubbia : letto.dubbie) {
-        frasi.push_back(scrittura::testoletturadubbia(dubbia) + ".");
-    }
+    std::vector<std::string> frasi(letto.dubbie.size());
+    std::transform(letto.dubbie.begin(), letto.dubbie.end(), frasi.begin(),
+                   [](const linguaggio::LetturaDubbia &dubbia) {
+                       return scrittura::testoletturadubbia(dubbia) + ".";
+                   });
     const std::vector<std::string> scritte = scrittura::impagina(frasi, colonne, unicode);
     righe.insert(righe.begin() + 1, scritte.begin(), scritte.end());
 }

@@ -6,7 +6,9 @@ namespace linguaggio {
 std::string indicazione(std::string_view testo, std::size_t colonna) {
     std::string riga;
     std::size_t caratteri = 0;
-    std::size_t i = 0;
+    // A byte-order mark before the first character takes no column of the
+    // line's, nor of the screen's.
+    std::size_t i = testo.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     for (; i < testo.size() && caratteri < MASSIMOCARATTERI; ++caratteri) {
         const Carattere c = decodifica(testo, i);
         if (c.lunghezza == 0) {

@@ -69,9 +69,36 @@ int apice(char32_t codice) {
     }
 }
 
+// The slanted ⩾ and ⩽ of Italian books are ≥ and ≤.
 bool versoinizio(char32_t codice) {
     return codice == '>' || codice == '<' || codice == '=' || codice == U'\u2265' ||
-           codice == U'\u2264';
+           codice == U'\u2264' || codice == U'\u2A7E' || codice == U'\u2A7D';
+}
+
+// The spaces a PDF or a typeset book puts between signs: the no-break
+// ones, the thin and the narrow ones, each one cell as a space.
+bool spazio(char32_t codice) {
+    return codice == ' ' || codice == '\t' || codice == U'\u00A0' || codice == U'\u202F' ||
+           codice == U'\u205F' || (codice >= U'\u2000' && codice <= U'\u200A');
+}
+
+// The byte-order mark that an editor may put before the first character of
+// a file (and so of its first line): it is no character of the line.
+constexpr std::string_view MARCAORDINE = "\xEF\xBB\xBF";
+
+// A vulgar fraction (½, ⅔…) as "numerator/denominator", or nullptr.
+const char *volgare(char32_t codice) {
+    static const char *const latine[] = {"1/4", "1/2", "3/4"}; // U+00BC–U+00BE
+    static const char *const numeriche[] = {
+        "1/7", "1/9", "1/10", "1/3", "2/3", "1/5", "2/5", "3/5",
+        "4/5", "1/6", "5/6",  "1/8", "3/8", "5/8", "7/8"}; // U+2150–U+215E
+    if (codice >= U'\u00BC' && codice <= U'\u00BE') {
+        return latine[codice - U'\u00BC'];
+    }
+    if (codice >= U'\u2150' && codice <= U'\u215E') {
+        return numeriche[codice - U'\u2150'];
+    }
+    return nullptr;
 }
 
 struct Sguardo {
@@ -108,8 +135,9 @@ std::string tracarattere(const Lessico &lessico, std::size_t inizio) {
 
 // A character for a message: as it is if it can be shown, else its code.
 std::string mostra(std::string_view testo, const Carattere &carattere) {
-    if (carattere.codice < 0x20 || carattere.codice == 0x7F ||
-        (carattere.codice >= 0x80 && carattere.codice < 0xA0)) {
+    const char32_t c = carattere.codice;
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
+        c == 0x2060 || c == 0xFEFF) {
         char codice[16];
         (void)std::snprintf(codice, sizeof codice, "U+%04X",
                             static_cast<unsigned>(carattere.codice));
@@ -144,6 +172,20 @@ void numero(Lessico &lessico, Gettone &gettone) {
             }
             decimali = true;
             gettone.cifre += static_cast<char>(c);
+        } else if (volgare(c) != nullptr) {
+            // 3½ is three and a half in a book and 3·½ on a calculator:
+            // which one was meant is not guessed.
+            const std::string scritta(
+                lessico.testo.substr(lessico.posizione, s.carattere.lunghezza));
+            std::string messaggio = "cifra attaccata a '" + scritta + "': si scrive ";
+            messaggio += gettone.cifre;
+            messaggio += " + ";
+            messaggio += scritta;
+            messaggio += " o ";
+            messaggio += gettone.cifre;
+            messaggio += "·";
+            messaggio += scritta;
+            errore(lessico.colonna, messaggio);
         } else {
             break;
         }
@@ -183,6 +225,8 @@ void verso(Lessico &lessico, Gettone &gettone) {
         {"<=", algebra::MINOREUGUALE},
         {"\u2265", algebra::MAGGIOREUGUALE},
         {"\u2264", algebra::MINOREUGUALE},
+        {"\u2A7E", algebra::MAGGIOREUGUALE},
+        {"\u2A7D", algebra::MINOREUGUALE},
     };
     for (const auto &[scritto, valore] : versi) {
         if (gettone.testo == scritto) {
@@ -221,13 +265,17 @@ bool parola(Lessico &lessico, Gettone &gettone) {
 } // namespace
 
 Gettone prossimo(Lessico &lessico) {
+    if (lessico.posizione == 0 && lessico.testo.substr(0, MARCAORDINE.size()) == MARCAORDINE) {
+        lessico.posizione = MARCAORDINE.size();
+    }
     Sguardo l = guarda(lessico);
-    while (!l.fine && (l.carattere.codice == ' ' || l.carattere.codice == '\t')) {
+    while (!l.fine && spazio(l.carattere.codice)) {
         salta(lessico, l.carattere);
         l = guarda(lessico);
     }
     Gettone gettone;
     gettone.colonna = lessico.colonna;
+    gettone.posizione = lessico.posizione;
     if (l.fine) {
         return gettone;
     }
@@ -247,6 +295,13 @@ Gettone prossimo(Lessico &lessico) {
     if ((c == 's' || c == 'c') && parola(lessico, gettone)) {
         return gettone;
     }
+    if (const char *f = volgare(c)) {
+        gettone.voce = Voce::FRAZIONE;
+        gettone.cifre = f;
+        gettone.testo = std::string(lessico.testo.substr(lessico.posizione, l.carattere.lunghezza));
+        salta(lessico, l.carattere);
+        return gettone;
+    }
     switch (c) {
     case 'x':
     case 'X':
@@ -257,14 +312,23 @@ Gettone prossimo(Lessico &lessico) {
         break;
     case '-':
     case U'\u2212':
+    case U'\u2010': // the dashes of a typeset text
+    case U'\u2011':
+    case U'\u2012':
+    case U'\u2013':
         gettone.voce = Voce::MENO;
         break;
     case '*':
     case U'\u00B7':
     case U'\u00D7':
+    case U'\u22C5':
+    case U'\u2219':
         gettone.voce = Voce::PER;
         break;
     case '/':
+    case ':': // 6 : 3, as a class writes it
+    case U'\u2044':
+    case U'\u2215':
         gettone.voce = Voce::DIVISO;
         break;
     case '^':

@@ -29,6 +29,7 @@ Carattere decodifica(std::string_view testo, std::size_t posizione);
 
 enum class Voce {
     NUMERO,
+    FRAZIONE, // a vulgar fraction, ½: cifre "1/2"
     INCOGNITA,
     PIU,
     MENO,
@@ -54,6 +55,7 @@ struct Gettone {
     unsigned indice = 0; // RADICE: 2 or 3
     bool parola = false; // RADICE: sqrt or cbrt, which take their radicand in brackets
     std::size_t colonna = 0;
+    std::size_t posizione = 0; // bytes, where testo starts
 };
 
 // Where reading has got to.
@@ -63,7 +65,8 @@ struct Lessico {
     std::size_t colonna = 0;   // characters
 };
 
-// The next token, after spaces and tabs; refused: a character the language
+// The next token, after spaces (tabs and the spaces of typeset text) and,
+// at the start of the text, a byte-order mark; refused: a character the language
 // does not have, a number too long or cut short, a relation misspelt, bytes
 // that are not UTF-8, a character past MASSIMOCARATTERI. Errors come in the
 // order of the text: the first place at fault is the one shown.

@@ -15,14 +15,17 @@ struct Lettore {
     Lessico lessico;
     Gettone corrente;
     std::string precedente; // the last token read, as typed, for "manca un termine dopo …"
+    std::size_t finito = 0; // bytes: where the last token read ends
     unsigned livello = 0;   // brackets and exponents open around the current one
     // Whether the innermost group open is an absolute value, where a '|'
     // after a term closes it; inside a bracket it opens another.
     bool inbarra = false;
+    std::vector<LetturaDubbia> dubbie;
 };
 
 void avanza(Lettore &l) {
     l.precedente = std::move(l.corrente.testo);
+    l.finito = l.lessico.posizione;
     l.corrente = prossimo(l.lessico);
 }
 
@@ -69,6 +72,26 @@ Espressione numero(const Gettone &g) {
     Espressione n = nodo(Tipo::NUMERO, g.colonna);
     n.cifre = g.cifre;
     return n;
+}
+
+Espressione traparentesi(Espressione dentro, std::size_t colonna) {
+    Espressione n = nodo(Tipo::PARENTESI, colonna);
+    n.parentesi = '(';
+    n.figli.push_back(std::move(dentro));
+    return n;
+}
+
+// A vulgar fraction as the bracket it stands for: ½ is (1/2), so that ½x,
+// 2·½ and ½² mean what they show, and the text written back reads as the
+// same tree.
+Espressione frazionevolgare(const Gettone &g) {
+    const std::size_t barra = g.cifre.find('/');
+    Espressione sopra = nodo(Tipo::NUMERO, g.colonna);
+    sopra.cifre = g.cifre.substr(0, barra);
+    Espressione sotto = nodo(Tipo::NUMERO, g.colonna);
+    sotto.cifre = g.cifre.substr(barra + 1);
+    return traparentesi(binario(Tipo::QUOZIENTE, g.colonna, std::move(sopra), std::move(sotto)),
+                        g.colonna);
 }
 
 // Where a term should start and none does.
@@ -137,6 +160,9 @@ Espressione espressione(Lettore &l);
 Espressione esponente(Lettore &l) {
     const Gettone &g = l.corrente;
     if (!e(l, Voce::NUMERO)) {
+        if (e(l, Voce::FRAZIONE)) {
+            errore(g.colonna, "esponente non intero");
+        }
         if (e(l, Voce::MENO)) {
             errore(g.colonna, "esponente negativo: qui si scrivono solo interi da 0 in su");
         }
@@ -269,6 +295,11 @@ Espressione base(Lettore &l) {
         avanza(l);
         return n;
     }
+    if (e(l, Voce::FRAZIONE)) {
+        Espressione n = frazionevolgare(g);
+        avanza(l);
+        return n;
+    }
     if (!e(l, Voce::APERTA)) {
         mancatermine(l);
     }
@@ -300,14 +331,66 @@ Espressione base(Lettore &l) {
     return n;
 }
 
-// fattore := base [ '^' esponente | apice ]
+// '^' '(' [ '+' | '-' ] intero ')', as a book writes x^(2) and x^(−1), read
+// from the bracket on; `colonna` is the '^'. A negative exponent gives the
+// bracket (1/bⁿ), (1/b) for −1: the tree of what it means, which the
+// reduction already takes to a fraction, and which written back reads again
+// as the same tree.
+Espressione potenzatraparentesi(Lettore &l, Espressione b, std::size_t colonna) {
+    const std::size_t aperta = l.corrente.colonna;
+    const char apertura = l.corrente.testo[0];
+    avanza(l);
+    const bool negativo = e(l, Voce::MENO);
+    if (negativo || e(l, Voce::PIU)) {
+        avanza(l);
+    }
+    const Gettone &g = l.corrente;
+    if (e(l, Voce::INCOGNITA)) {
+        errore(g.colonna, "l'incognita all'esponente non è prevista");
+    }
+    if (e(l, Voce::FRAZIONE) || (e(l, Voce::NUMERO) && !g.intero)) {
+        errore(g.colonna, "esponente non intero");
+    }
+    if (!e(l, Voce::NUMERO)) {
+        errore(g.colonna, "manca l'esponente dopo " + citato(l.precedente));
+    }
+    Espressione n = potenza(std::move(b), numero(g), colonna);
+    avanza(l);
+    const std::string aperto =
+        "'" + std::string(1, apertura) + "' della colonna " + colonnaumana(aperta);
+    if (e(l, Voce::FINE)) {
+        errore(aperta, "parentesi non chiusa: " + aperto);
+    }
+    if (!e(l, Voce::CHIUSA)) {
+        errore(l.corrente.colonna,
+               "tra le parentesi dell'esponente va solo un intero, come x^(2) o x^(−1)");
+    }
+    if (l.corrente.testo[0] != chiusura(apertura)) {
+        errore(l.corrente.colonna, citato(l.corrente.testo) + " non chiude " + aperto);
+    }
+    avanza(l);
+    if (!negativo || n.esponente == 0) {
+        return n;
+    }
+    Espressione uno = nodo(Tipo::NUMERO, colonna);
+    uno.cifre = "1";
+    Espressione sotto = n.esponente == 1 ? std::move(n.figli[0]) : std::move(n);
+    return traparentesi(binario(Tipo::QUOZIENTE, colonna, std::move(uno), std::move(sotto)),
+                        colonna);
+}
+
+// fattore := base [ '^' esponente | '^' '(' [ '+' | '-' ] intero ')' | apice ]
 Espressione fattore(Lettore &l) {
     Espressione b = base(l);
     Espressione n;
     if (e(l, Voce::ALLA)) {
         const std::size_t colonna = l.corrente.colonna;
         avanza(l);
-        n = potenza(std::move(b), esponente(l), colonna);
+        if (e(l, Voce::APERTA)) {
+            n = potenzatraparentesi(l, std::move(b), colonna);
+        } else {
+            n = potenza(std::move(b), esponente(l), colonna);
+        }
     } else if (e(l, Voce::APICE)) {
         n = potenza(std::move(b), numero(l.corrente), l.corrente.colonna);
         avanza(l);
@@ -320,22 +403,65 @@ Espressione fattore(Lettore &l) {
     return n;
 }
 
+// Where, in a termine, the last division and the products by juxtaposition
+// after it stand (bytes of the text): 1/2x(x + 1) is inizio "1", divisore
+// "2", prodotti "x(x + 1)" up to fine.
+struct Divisione {
+    std::size_t colonna = 0; // of the division sign
+    std::size_t inizio = 0;
+    std::size_t divisore = 0;
+    std::size_t finedivisore = 0;
+    std::size_t prodotti = 0;
+    std::size_t fine = 0;
+};
+
+// A division followed by products by juxtaposition, 1/2x(x + 1), kept as a
+// reading that may surprise: (1/2)·x(x + 1), where 1/(2x(x + 1)) may have
+// been meant.
+void dubbia(Lettore &l, const Divisione &d) {
+    const auto pezzo = [&](std::size_t da, std::size_t a) {
+        return std::string(l.lessico.testo.substr(da, a - da));
+    };
+    l.dubbie.push_back(
+        LetturaDubbia{d.colonna, pezzo(d.inizio, d.fine),
+                      "(" + pezzo(d.inizio, d.finedivisore) + ")·" + pezzo(d.prodotti, d.fine),
+                      pezzo(d.inizio, d.divisore) + "(" + pezzo(d.divisore, d.fine) + ")"});
+}
+
 // termine := fattore { ( '*' | '/' ) fattore | fattore-implicito }
 Espressione termine(Lettore &l) {
+    Divisione d;
+    d.inizio = l.corrente.posizione;
+    bool diviso = false; // the term so far ends with a division, or its products
     Espressione t = fattore(l);
     while (true) {
         const std::size_t colonna = l.corrente.colonna;
         if (e(l, Voce::PER) || e(l, Voce::DIVISO)) {
+            if (diviso && d.fine != 0) {
+                dubbia(l, d);
+            }
+            diviso = e(l, Voce::DIVISO);
+            d.colonna = colonna;
             const Tipo tipo = e(l, Voce::PER) ? Tipo::PRODOTTO : Tipo::QUOZIENTE;
             avanza(l);
+            d.divisore = l.corrente.posizione;
             t = binario(tipo, colonna, std::move(t), fattore(l));
+            d.finedivisore = l.finito;
+            d.fine = 0;
         } else if (e(l, Voce::INCOGNITA) || e(l, Voce::APERTA) || e(l, Voce::RADICE) ||
                    (e(l, Voce::BARRA) && !l.inbarra && apreancora(l))) {
+            if (diviso && d.fine == 0) {
+                d.prodotti = l.corrente.posizione;
+            }
             t = binario(Tipo::PRODOTTO, colonna, std::move(t), fattore(l));
             t.implicito = true;
-        } else if (e(l, Voce::NUMERO)) {
+            d.fine = l.finito;
+        } else if (e(l, Voce::NUMERO) || e(l, Voce::FRAZIONE)) {
             errore(colonna, "manca un operatore prima di " + citato(l.corrente.testo));
         } else {
+            if (diviso && d.fine != 0) {
+                dubbia(l, d);
+            }
             return t;
         }
     }
@@ -493,7 +619,13 @@ LetturaSistema leggisistema(std::string_view testo) {
         Lettore l;
         l.lessico.testo = testo;
         l.corrente = prossimo(l.lessico);
-        return sistema(l);
+        Sistema s = sistema(l);
+        // A reading inside a bracket is found before the one it stands in.
+        std::stable_sort(
+            l.dubbie.begin(), l.dubbie.end(),
+            [](const LetturaDubbia &a, const LetturaDubbia &b) { return a.colonna < b.colonna; });
+        s.dubbie = std::move(l.dubbie);
+        return s;
     } catch (const Fallimento &f) {
         return f.errore;
     }

@@ -10,8 +10,8 @@
 //   verso        := '>' | '<' | '>=' | '<=' | '≥' | '≤'
 //   espressione  := [ '+' | '-' ] termine { ( '+' | '-' ) termine }
 //   termine      := fattore { ( '*' | '/' ) fattore | fattore-implicito }
-//   fattore      := base [ '^' esponente | apice ]
-//   base         := numero | 'x' | '(' espressione ')' | '[' ... ']' | '{' ... '}'
+//   fattore      := base [ '^' esponente | '^' '(' [ '+' | '-' ] intero ')' | apice ]
+//   base         := numero | frazione | 'x' | '(' espressione ')' | '[' ... ']' | '{' ... '}'
 //                 | '|' espressione '|' | radice
 //   radice       := ( '√' | '∛' ) radicando | ( 'sqrt' | 'cbrt' ) '(' espressione ')'
 //   radicando    := numero | 'x' | '(' espressione ')' | '[' ... ']' | '{' ... '}'
@@ -20,10 +20,22 @@
 //
 // - '-' is also '−' (U+2212); '*' is also '·' (U+00B7) and '×'; 'x' is also
 //   'X'; an apice is a run of superscript digits (x², x¹⁰).
+// - The signs of a typeset book or a PDF read as what they mean: ⩾ and ⩽
+//   are ≥ and ≤; the dashes ‐ ‑ ‒ – are '-'; ⋅ and ∙ are '*'; ':', ⁄ and ∕
+//   are '/' (6 : 3); the no-break, thin and narrow spaces (U+00A0,
+//   U+2000–U+200A, U+202F, U+205F) are spaces; a byte-order mark before
+//   the first character is passed over.
+// - frazione is a vulgar fraction, ½ ¼ ¾ ⅓ … ⅞, read as the bracket (1/2)
+//   it stands for: ½x is (1/2)·x. A digit right before one (3½) is refused:
+//   a mixed number or a product, it is not guessed.
+// - x^(2) is x^2, and x^(−n) is the bracket (1/xⁿ): x^(−1) is (1/x). The
+//   unknown is then in a denominator. Nothing but a whole number goes
+//   between an exponent's brackets.
 // - fattore-implicito is a fattore that starts with 'x', a bracket, a root
 //   or a '|' that opens: the product by juxtaposition (2x, 3(x − 1),
 //   (x + 1)(x − 1), 2√3, 3|x|). It binds like '*' and '/', left to right,
-//   so 1/2x is (1/2)·x.
+//   so 1/2x is (1/2)·x, as a calculator reads it; the line's LetturaDubbia
+//   says so, for a student who meant 1/(2x).
 // - Inside an absolute value a '|' after a term closes it: |x − 1||x + 2|
 //   is a product of two, ||x| − 1| one inside another, and |2·|x|| needs
 //   the product sign. An empty || is refused.
@@ -104,12 +116,25 @@ struct Errore {
     std::string messaggio;
 };
 
+// A division followed by a product by juxtaposition, read as a calculator
+// reads it where a student may have meant otherwise: 1/2x is (1/2)·x, not
+// 1/(2x). The texts from the line as typed: scritto "1/2x", letto
+// "(1/2)·x", altro "1/(2x)"; colonna is where the division sign stands.
+struct LetturaDubbia {
+    std::size_t colonna = 0;
+    std::string scritto;
+    std::string letto;
+    std::string altro;
+};
+
 // The inequalities of a line, in the order typed: one, those of a system
 // (a double inequality among them gives its two halves), or the two halves
-// of a line that is one double inequality (doppia).
+// of a line that is one double inequality (doppia). dubbie: each reading
+// of the line that may surprise, in the order of the text.
 struct Sistema {
     std::vector<Disequazione> parti;
     bool doppia = false;
+    std::vector<LetturaDubbia> dubbie;
 };
 
 using Lettura = std::variant<Disequazione, Errore>;

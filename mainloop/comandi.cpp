@@ -1,6 +1,8 @@
 #include "comandi.h"
 
+#include "acapo.h"
 #include "console.h"
+#include "espressione.h"
 #include "fratta.h"
 #include "inascii.h"
 #include "irrazionale.h"
@@ -67,9 +69,35 @@ void rifiuta(std::string_view testo, const linguaggio::Errore *errore, std::stri
     std::cerr.flush();
 }
 
+// Each reading of the line that may surprise (1/2x as (1/2)·x), one line
+// each, before the answer.
+void avvisa(const linguaggio::Sistema &letto) {
+    if (letto.dubbie.empty()) {
+        return;
+    }
+    std::cout.flush();
+    for (const linguaggio::LetturaDubbia &dubbia : letto.dubbie) {
+        const std::string frase = scrittura::testoletturadubbia(dubbia);
+        std::cerr << NOME << (consoleunicode() ? frase : scrittura::inascii(frase)) << '\n';
+    }
+    std::cerr.flush();
+}
+
 // The working after a tab, and the last column left free, as the main
 // loop's working.
 constexpr int TAB = 8;
+
+// The same readings as the working's first lines, after its heading.
+void premetti(const linguaggio::Sistema &letto, int colonne, bool unicode,
+              std::vector<std::string> &righe) {
+    std::vector<std::string> frasi(letto.dubbie.size());
+    std::transform(letto.dubbie.begin(), letto.dubbie.end(), frasi.begin(),
+                   [](const linguaggio::LetturaDubbia &dubbia) {
+                       return scrittura::testoletturadubbia(dubbia) + ".";
+                   });
+    const std::vector<std::string> scritte = scrittura::impagina(frasi, colonne, unicode);
+    righe.insert(righe.begin() + 1, scritte.begin(), scritte.end());
+}
 
 void scrivisvolgimento(const std::vector<std::string> &righe) {
     std::cout << '\n';
@@ -131,9 +159,13 @@ std::optional<bool> risolviirrazionale(std::string_view testo, const linguaggio:
     const auto &ridotta = std::get<linguaggio::Irrazionale>(riduzione);
     const irrazionale::Risoluzione r =
         irrazionale::risolviirrazionale(ridotta.d, ridotta.polinomio, d.verso);
+    avvisa(letto);
     const bool unicode = consoleunicode();
     if (svolgimento) {
-        scrivisvolgimento(svolgimentoirrazionale(d, r, consolewidth() - TAB - 1, unicode));
+        const int colonne = consolewidth() - TAB - 1;
+        std::vector<std::string> righe = svolgimentoirrazionale(d, r, colonne, unicode);
+        premetti(letto, colonne, unicode, righe);
+        scrivisvolgimento(righe);
     } else {
         scriviinsieme(r.insieme, unicode);
     }
@@ -155,12 +187,16 @@ bool risolviuna(std::string_view testo, bool svolgimento) {
     if (!risolviparti(testo, letto.parti, parti)) {
         return false;
     }
+    avvisa(letto);
     const bool unicode = consoleunicode();
     // The terminal's width is asked for only when the working is written.
     const int colonne = svolgimento ? consolewidth() - TAB - 1 : 0;
     if (parti.size() == 1) {
         if (svolgimento) {
-            scrivisvolgimento(svolgimentodi(letto.parti.front(), parti.front(), colonne, unicode));
+            std::vector<std::string> righe =
+                svolgimentodi(letto.parti.front(), parti.front(), colonne, unicode);
+            premetti(letto, colonne, unicode, righe);
+            scrivisvolgimento(righe);
         } else {
             scriviinsieme(sistema::insiemedi(parti.front()), unicode);
         }
@@ -170,7 +206,10 @@ bool risolviuna(std::string_view testo, bool svolgimento) {
     std::transform(parti.begin(), parti.end(), insiemi.begin(), sistema::insiemedi);
     const sistema::Risoluzione risoluzione = sistema::interseca(insiemi);
     if (svolgimento) {
-        scrivisvolgimento(svolgimentosistema(letto, parti, risoluzione, colonne, unicode));
+        std::vector<std::string> righe =
+            svolgimentosistema(letto, parti, risoluzione, colonne, unicode);
+        premetti(letto, colonne, unicode, righe);
+        scrivisvolgimento(righe);
     } else {
         scriviinsieme(risoluzione.insieme, unicode);
     }
@@ -203,7 +242,9 @@ bool prossimariga(std::string &riga) {
 }
 
 bool dasaltare(const std::string &riga) {
-    const std::size_t primo = riga.find_first_not_of(" \t");
+    // A byte-order mark may come before the first line of a file.
+    const std::size_t marca = riga.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    const std::size_t primo = riga.find_first_not_of(" \t", marca);
     return primo == std::string::npos || riga[primo] == '#';
 }
 

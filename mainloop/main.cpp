@@ -54,6 +54,8 @@ int argomenti(const std::vector<std::string> &argv, bool &svolgimento,
                    "con /, l'incognita x, + - * / ^ (anche con gli apici: x al quadrato), i\n"
                    "prodotti sottintesi come 2x e (x + 1)(x - 1), le parentesi ( ) [ ] { }\n"
                    "e i versi > < >= <= (anche con i segni Unicode).\n"
+                   "Anche i segni copiati da un libro o da un PDF: 6 : 3, x^(-1) come 1/x, le\n"
+                   "frazioni di un carattere. 1/2x si legge (1/2)*x, e il programma lo dice.\n"
                    "Con la x al denominatore (disequazioni fratte) i valori che annullano un\n"
                    "denominatore sono esclusi: '(x - 1)/(x + 2) >= 0', '1/x > 1'.\n"
                    "Un sistema si scrive con le disequazioni separate da ; (anche tra { }):\n"

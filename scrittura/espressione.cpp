@@ -114,4 +114,9 @@ std::string testodisequazione(const linguaggio::Disequazione &disequazione, bool
            testoespressione(disequazione.destra, unicode);
 }
 
+std::string testoletturadubbia(const linguaggio::LetturaDubbia &lettura) {
+    return lettura.scritto + " letto come " + lettura.letto + ": per " + lettura.altro +
+           " servono le parentesi";
+}
+
 } // namespace scrittura

@@ -14,4 +14,8 @@ namespace scrittura {
 std::string testoespressione(const linguaggio::Espressione &espressione, bool unicode);
 std::string testodisequazione(const linguaggio::Disequazione &disequazione, bool unicode);
 
+// How a line that may surprise was read, in UTF-8: "1/2x letto come
+// (1/2)·x: per 1/(2x) servono le parentesi".
+std::string testoletturadubbia(const linguaggio::LetturaDubbia &lettura);
+
 } // namespace scrittura

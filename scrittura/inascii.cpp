@@ -26,6 +26,22 @@ const Voce SEGNI[] = {
     {"\u2026", "..."}, {"\u2502", "|"},     {"\u2500", "-"},  {"\u253C", "+"},
 };
 
+// The signs of a typeset book that a typed line may hold, as the language
+// reads them: ⩾, the dashes, ⋅, the fraction slash, the spaces, ½.
+const Voce LIBRO[] = {
+    {"\u2A7E", ">="},    {"\u2A7D", "<="},    {"\u2010", "-"},      {"\u2011", "-"},
+    {"\u2012", "-"},     {"\u2013", "-"},     {"\u22C5", "*"},      {"\u2219", "*"},
+    {"\u2044", "/"},     {"\u2215", "/"},     {"\u00A0", " "},      {"\u202F", " "},
+    {"\u205F", " "},     {"\u2000", " "},     {"\u2001", " "},      {"\u2002", " "},
+    {"\u2003", " "},     {"\u2004", " "},     {"\u2005", " "},      {"\u2006", " "},
+    {"\u2007", " "},     {"\u2008", " "},     {"\u2009", " "},      {"\u200A", " "},
+    {"\uFEFF", ""},      {"\u00BC", "(1/4)"}, {"\u00BD", "(1/2)"},  {"\u00BE", "(3/4)"},
+    {"\u2150", "(1/7)"}, {"\u2151", "(1/9)"}, {"\u2152", "(1/10)"}, {"\u2153", "(1/3)"},
+    {"\u2154", "(2/3)"}, {"\u2155", "(1/5)"}, {"\u2156", "(2/5)"},  {"\u2157", "(3/5)"},
+    {"\u2158", "(4/5)"}, {"\u2159", "(1/6)"}, {"\u215A", "(5/6)"},  {"\u215B", "(1/8)"},
+    {"\u215C", "(3/8)"}, {"\u215D", "(5/8)"}, {"\u215E", "(7/8)"},
+};
+
 const Voce APICI[] = {{"\u2070", "0"}, {"\u00B9", "1"}, {"\u00B2", "2"}, {"\u00B3", "3"},
                       {"\u2074", "4"}, {"\u2075", "5"}, {"\u2076", "6"}, {"\u2077", "7"},
                       {"\u2078", "8"}, {"\u2079", "9"}, {"\u207B", "-"}};
@@ -130,7 +146,11 @@ std::string inascii(const std::string &testo) {
             uscita += potenzafratta(argomento(testo, i), indice);
             continue;
         }
-        if (const Voce *v = voce(SEGNI, testo, i)) {
+        const Voce *v = voce(SEGNI, testo, i);
+        if (v == nullptr) {
+            v = voce(LIBRO, testo, i);
+        }
+        if (v != nullptr) {
             uscita += v->ascii;
             i += std::strlen(v->utf8);
             continue;

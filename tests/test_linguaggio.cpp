@@ -224,8 +224,36 @@ const Rifiuto rifiuti[] = {
     {"EsponenteNegativo", "x^-2 > 0", 2,
      "esponente negativo: qui si scrivono solo interi da 0 in su"},
     {"EsponenteIncognita", "2^x > 0", 2, "l'incognita all'esponente non è prevista"},
-    {"EsponenteTraParentesi", "x^(2) > 0", 2,
+    {"EsponenteTraParentesiSopraUnEsponente", "2^3^(2) > 0", 4,
      "esponente tra parentesi: si scrive solo il numero, come x^2"},
+    {"CifraPrimaDiUnaFrazione", "3½x > 1", 1, "cifra attaccata a '½': si scrive 3 + ½ o 3·½"},
+    {"DecimalePrimaDiUnaFrazione", "x > 2,5⅓", 7,
+     "cifra attaccata a '⅓': si scrive 2,5 + ⅓ o 2,5·⅓"},
+    {"FrazioneDopoUnFattore", "x½ > 1", 1, "manca un operatore prima di '½'"},
+    {"FrazioneDopoUnoSpazio", "3 ½ > x", 2, "manca un operatore prima di '½'"},
+    {"FrazioneAllEsponente", "x^½ > 0", 2, "esponente non intero"},
+    {"FrazioneTraLeParentesiDellEsponente", "x^(1/2) > 0", 4,
+     "tra le parentesi dell'esponente va solo un intero, come x^(2) o x^(−1)"},
+    {"SommaTraLeParentesiDellEsponente", "x^(−1 + 1) > 0", 6,
+     "tra le parentesi dell'esponente va solo un intero, come x^(2) o x^(−1)"},
+    {"IncognitaTraLeParentesiDellEsponente", "2^(x) > 0", 3,
+     "l'incognita all'esponente non è prevista"},
+    {"DecimaleTraLeParentesiDellEsponente", "x^(−1,5) > 0", 4, "esponente non intero"},
+    {"NienteTraLeParentesiDellEsponente", "x^() > 0", 3, "manca l'esponente dopo '('"},
+    {"DueSegniTraLeParentesiDellEsponente", "x^(−−1) > 0", 4, "manca l'esponente dopo '−'"},
+    {"ParentesiDellEsponenteNonChiusa", "x > x^(2", 6, "parentesi non chiusa: '(' della colonna 7"},
+    {"ParentesiDellEsponenteChiusaDaQuadra", "x^(2] > 0", 4, "']' non chiude '(' della colonna 3"},
+    {"EsponenteNegativoOltreIlLimite", "x^(−21) > 0", 4, "esponente troppo grande (al massimo 20)"},
+    {"EsponenteTraParentesiEApice", "x^(−1)² > 0", 6,
+     "due esponenti di seguito: servono le parentesi, come (x²)³"},
+    {"ZeroAllaMenoUno", "0^(−1) < x", 0, "divisione per zero"},
+    {"VersoObliquoEUguale", "x ⩾= 1", 2, "verso non valido '⩾='"},
+    {"VersoObliquoRovesciato", "x =⩽ 1", 2, "verso non valido '=⩽'"},
+    {"MarcaDOrdineNelMezzo", "x > 1\uFEFF", 5, "carattere non previsto U+FEFF"},
+    {"DueMarcheDOrdine", "\uFEFF\uFEFFx > 1", 0, "carattere non previsto U+FEFF"},
+    {"MarcaDOrdineEUnErrore", "\uFEFFx >> 1", 2, "verso non valido '>>'"},
+    {"SpazioDiLarghezzaZero", "x\u200B> 1", 1, "carattere non previsto U+200B"},
+    {"TrattinoLungo", "x \u2014 1 > 0", 2, "carattere non previsto '\u2014'"},
     {"EsponenteMancante", "x^ > 0", 3, "manca l'esponente dopo '^'"},
     {"DueEsponenti", "x² ³ > 0", 3, "due esponenti di seguito: servono le parentesi, come (x²)³"},
     {"EsponenteOltreIlLimite", "x^21 > 0", 2, "esponente troppo grande (al massimo 20)"},
@@ -267,6 +295,56 @@ const Rifiuto rifiuti[] = {
     {"Utf8TroppoLungo", "x \xe0\x80\xbe 0", 2, "testo non valido in UTF-8"},
     {"Surrogato", "x > \xed\xa0\x80", 4, "testo non valido in UTF-8"},
 };
+
+// The signs of a typeset book or a PDF, each read as the same tree as its
+// plain spelling.
+const struct Notazione {
+    const char *libro;
+    const char *piano;
+} notazioni[] = {
+    {"x² ⩾ 1", "x^2 >= 1"},
+    {"x ⩽ 2", "x <= 2"},
+    {"x² ⩽ ½", "x^2 <= (1/2)"},
+    {"x – 1 > ‒2", "x - 1 > -2"},
+    {"‐x ‑ 1 > 0", "-x - 1 > 0"},
+    {"2⋅x ∙ x > 1", "2*x*x > 1"},
+    {"½x > 1", "(1/2)x > 1"},
+    {"x > ¾ − ⅞ + ¼", "x > (3/4) - (7/8) + (1/4)"},
+    {"⅐x ≤ ⅑ + ⅒ − ⅓ − ⅔", "(1/7)x <= (1/9) + (1/10) - (1/3) - (2/3)"},
+    {"⅕ + ⅖ + ⅗ + ⅘ > x", "(1/5) + (2/5) + (3/5) + (4/5) > x"},
+    {"⅙ + ⅚ + ⅛ + ⅜ + ⅝ > x", "(1/6) + (5/6) + (1/8) + (3/8) + (5/8) > x"},
+    {"2·½ > ½²x", "2*(1/2) > (1/2)^2x"},
+    {"x ⁄ 2 > x ∕ 3", "x/2 > x/3"},
+    {"6 : 3 > x:2", "6/3 > x/2"},
+    {"x\u00A0>\u202F1\u2009+\u2003x\u205F", "x > 1 + x"},
+    {"\u2000x\u2001\u2002\u2004\u2005\u2006\u2007\u2008\u200A> 0", "x > 0"},
+    {"\uFEFFx > 1", "x > 1"},
+    {"x^(2) > 1", "x^2 > 1"},
+    {"x^(+2) > (x + 1)^(3)", "x^2 > (x + 1)^3"},
+    {"x^(−1) > 1", "(1/x) > 1"},
+    {"2x^(–2) > 1", "2(1/x^2) > 1"},
+    {"(x − 1)^(-3) ≥ x^(−0)", "(1/(x - 1)^3) >= x^0"},
+    {"2^(−1) < x", "(1/2) < x"},
+};
+
+TEST(Linguaggio, LeggeISegniDeiLibri) {
+    for (const Notazione &n : notazioni) {
+        const Disequazione libro = letta(n.libro);
+        EXPECT_TRUE(linguaggio::stessoalbero(libro, letta(n.piano))) << n.libro;
+        // Written back, the text reads again as the same tree.
+        for (const bool unicode : {true, false}) {
+            const std::string scritta = scrittura::testodisequazione(libro, unicode);
+            EXPECT_TRUE(linguaggio::stessoalbero(libro, letta(scritta)))
+                << n.libro << " -> " << scritta;
+        }
+    }
+    // A negative exponent puts the unknown in a denominator, solved as a
+    // fraction, as 1/x > 1 is.
+    EXPECT_EQ(rifiuto("x^(−1) > 1").messaggio, "l'incognita al denominatore");
+    EXPECT_EQ(coefficienti(ridotta(letta("4^(−1)x ⩾ ½"))),
+              (std::vector<std::string>{"-1/2", "1/4"}));
+    EXPECT_EQ(scrittura::testodisequazione(letta("x^(−2) ⩾ ½"), true), "(1/x²) ≥ (1/2)");
+}
 
 class Rifiuti : public ::testing::TestWithParam<Rifiuto> {};
 
@@ -326,6 +404,52 @@ TEST(Linguaggio, LeggeSistemiEDoppieDisequazioni) {
     EXPECT_EQ(std::get<Errore>(una).messaggio, "un sistema, non una disequazione");
 }
 
+// A division followed by a product by juxtaposition: each such reading of
+// a line once, in the order of the text, with the parts as typed.
+TEST(Linguaggio, DiceLeLettureCheSorprendono) {
+    const struct {
+        std::string testo;
+        std::vector<linguaggio::LetturaDubbia> dubbie;
+    } casi[] = {
+        {"1/2x > 1", {{1, "1/2x", "(1/2)·x", "1/(2x)"}}},
+        {"3/4x < 1", {{1, "3/4x", "(3/4)·x", "3/(4x)"}}},
+        {"1/(x+1)(x−1) > 0", {{1, "1/(x+1)(x−1)", "(1/(x+1))·(x−1)", "1/((x+1)(x−1))"}}},
+        {"1 / 2 x(x + 1) ≤ 0", {{2, "1 / 2 x(x + 1)", "(1 / 2)·x(x + 1)", "1 / (2 x(x + 1))"}}},
+        {"6 : 3x > 1", {{2, "6 : 3x", "(6 : 3)·x", "6 : (3x)"}}},
+        {"-x²/2x > 1", {{3, "x²/2x", "(x²/2)·x", "x²/(2x)"}}},
+        {"1/2x·3 > 1", {{1, "1/2x", "(1/2)·x", "1/(2x)"}}},
+        {"1/2x/3x > 0",
+         {{1, "1/2x", "(1/2)·x", "1/(2x)"}, {4, "1/2x/3x", "(1/2x/3)·x", "1/2x/(3x)"}}},
+        {"x > 0; 1/2x < 1/3x",
+         {{8, "1/2x", "(1/2)·x", "1/(2x)"}, {15, "1/3x", "(1/3)·x", "1/(3x)"}}},
+        // The middle of a double inequality is read once.
+        {"1 < 1/2x < 2", {{5, "1/2x", "(1/2)·x", "1/(2x)"}}},
+        // A bracket's own reading comes after the one it stands in.
+        {"1/(1/2x)x > 1",
+         {{1, "1/(1/2x)x", "(1/(1/2x))·x", "1/((1/2x)x)"}, {4, "1/2x", "(1/2)·x", "1/(2x)"}}},
+        {"(1/2)x > 1", {}},
+        {"1/(2x) > 1", {}},
+        {"1/2·x > 1", {}},
+        {"½x > 1", {}},
+        {"2x^(−1) + x/2 > 3x", {}},
+        {"x^2/4 − 1 ≤ 0", {}},
+    };
+    for (const auto &c : casi) {
+        const linguaggio::LetturaSistema l = linguaggio::leggisistema(c.testo);
+        ASSERT_TRUE(std::holds_alternative<linguaggio::Sistema>(l)) << c.testo;
+        const auto &dubbie = std::get<linguaggio::Sistema>(l).dubbie;
+        ASSERT_EQ(dubbie.size(), c.dubbie.size()) << c.testo;
+        for (std::size_t i = 0; i < dubbie.size(); ++i) {
+            EXPECT_EQ(dubbie[i].colonna, c.dubbie[i].colonna) << c.testo;
+            EXPECT_EQ(dubbie[i].scritto, c.dubbie[i].scritto) << c.testo;
+            EXPECT_EQ(dubbie[i].letto, c.dubbie[i].letto) << c.testo;
+            EXPECT_EQ(dubbie[i].altro, c.dubbie[i].altro) << c.testo;
+        }
+    }
+    EXPECT_EQ(scrittura::testoletturadubbia({1, "1/2x", "(1/2)·x", "1/(2x)"}),
+              "1/2x letto come (1/2)·x: per 1/(2x) servono le parentesi");
+}
+
 TEST(Linguaggio, AccettaFinoAiLimiti) {
     const std::string profonda = std::string(50, '(') + "x" + std::string(50, ')') + " > 0";
     EXPECT_EQ(coefficienti(ridotta(letta(profonda))), (std::vector<std::string>{"0", "1"}));
@@ -350,6 +474,8 @@ TEST(Linguaggio, IndicaLaColonnaSulloSchermo) {
     EXPECT_EQ(linguaggio::indicazione("x\t>\ty", 4), "x > y\n    ^\n");
     // What is not UTF-8 is shown as '?', one cell.
     EXPECT_EQ(linguaggio::indicazione("x \xff\xfe > 0", 5), "x ?? > 0\n     ^\n");
+    // A byte-order mark before the line takes no cell.
+    EXPECT_EQ(linguaggio::indicazione("\uFEFFx >> 1", 2), "x >> 1\n  ^\n");
     // A megabyte is cut where reading stopped.
     const std::string lunga = linguaggio::indicazione(std::string(1 << 20, 'x'), 1000);
     EXPECT_EQ(lunga, std::string(1000, 'x') + "…\n" + std::string(1000, ' ') + "^\n");

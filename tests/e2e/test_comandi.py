@@ -69,7 +69,16 @@ def answers(test, exercises):
     sheet = "".join(exercise[0] + "\n" for exercise in exercises).encode()
     for locale in ("C", "C.UTF-8"):
         done = run_with(["-"], stdin=sheet, locale=locale)
-        test.assertEqual(done.stderr, b"", locale)
+        # A division before a product by juxtaposition (3/5x^2, as a
+        # textbook writes it) is said as read on standard error; nothing
+        # else is written there.
+        for warning in done.stderr.decode().splitlines():
+            with test.subTest(warning=warning, locale=locale):
+                read = re.fullmatch("disequazione: (.+) letto come \\(.+\\)[*\u00b7].+: "
+                                    "per .+ servono le parentesi", warning)
+                test.assertIsNotNone(read, warning)
+                if locale != "C" and not WINDOWS:
+                    test.assertIn(read.group(1), sheet.decode())
         test.assertEqual(done.returncode, 0, locale)
         lines = done.stdout.decode().splitlines()
         test.assertEqual(len(lines), len(exercises), locale)
@@ -348,6 +357,77 @@ class CommandLine(unittest.TestCase):
                      "S2 = (1 ; +oo)", "Le x comuni a S1 e S2:"):
             self.assertIn(line, system)
         self.assertEqual(system[-1], "S = (1 ; 2)")
+        self.assertEqual(done.returncode, 0)
+
+
+class BookNotation(unittest.TestCase):
+    """The signs of a typeset book or a PDF read as what they mean, and a
+    division before a product by juxtaposition said as read."""
+
+    def test_signs_pasted_from_a_book(self):
+        # A byte-order mark before the first line, as an editor saves a file.
+        sheet = ("\ufeffx\u00b2 \u2a7e 1\n"
+                 "\u00bdx \u2013 3 \u2a7d 0\n"
+                 "6 : 3 \u22c5 x > 1\n"
+                 "x^(\u22121) > 1\n"
+                 "x\u00a0>\u202f2\u2009\n"
+                 "3\u00bd > x\n"
+                 "x^(1/2) > 0\n").encode()
+        done = run_with(["-"], stdin=sheet, locale="C")
+        self.assertEqual(done.stdout, b"S = (-oo ; -1] U [1 ; +oo)\nS = (-oo ; 6]\n"
+                         b"S = (1/2 ; +oo)\nS = (0 ; 1)\nS = (2 ; +oo)\n")
+        self.assertEqual(done.stderr,
+                         b"disequazione: 3(1/2) > x\n"
+                         b"               ^ cifra attaccata a '(1/2)': si scrive 3 + (1/2) o "
+                         b"3*(1/2)\n"
+                         b"disequazione: x^(1/2) > 0\n"
+                         b"                  ^ tra le parentesi dell'esponente va solo un "
+                         b"intero, come x^(2) o x^(-1)\n")
+        self.assertEqual(done.returncode, 1)
+
+    def test_a_mark_before_a_comment(self):
+        done = run_with(["-"], stdin=b"\xef\xbb\xbf# dal libro\nx > 1\n", locale="C")
+        self.assertEqual(done.stdout, b"S = (1 ; +oo)\n")
+        self.assertEqual(done.stderr, b"")
+        self.assertEqual(done.returncode, 0)
+
+    def test_a_division_before_a_product_is_said_as_read(self):
+        # (texts, standard output, standard error), one line of standard
+        # error for each such reading, none for a line without one.
+        cases = (
+            (["1/2x > 1", "x > 1"], b"S = (2 ; +oo)\nS = (1 ; +oo)\n",
+             b"disequazione: 1/2x letto come (1/2)*x: per 1/(2x) servono le parentesi\n"),
+            (["3/4x < 1"], b"S = (-oo ; 4/3)\n",
+             b"disequazione: 3/4x letto come (3/4)*x: per 3/(4x) servono le parentesi\n"),
+            (["1/(x+1)(x-1) > 0"], b"S = (-oo ; -1) U (1 ; +oo)\n",
+             b"disequazione: 1/(x+1)(x-1) letto come (1/(x+1))*(x-1): per 1/((x+1)(x-1)) "
+             b"servono le parentesi\n"),
+            # The middle of a double inequality is one text, said once.
+            (["1 < 1/2x < 2", "(1/2)x > 1; 1/(2x) > 0"], b"S = (2 ; 4)\nS = (2 ; +oo)\n",
+             b"disequazione: 1/2x letto come (1/2)*x: per 1/(2x) servono le parentesi\n"),
+        )
+        for arguments, stdout, stderr in cases:
+            with self.subTest(arguments=arguments):
+                done = run_with(arguments, locale="C")
+                self.assertEqual(done.stdout, stdout)
+                self.assertEqual(done.stderr, stderr)
+                self.assertEqual(done.returncode, 0)
+
+    @unittest.skipIf(WINDOWS, "through a pipe the Windows program writes ASCII")
+    def test_said_in_utf8(self):
+        done = run_with(["6 : 3x \u2265 1"])
+        self.assertEqual(done.stdout.decode(), "S = [1/2 ; +\u221e)\n")
+        self.assertEqual(done.stderr.decode(), "disequazione: 6 : 3x letto come (6 : 3)\u00b7x: "
+                         "per 6 : (3x) servono le parentesi\n")
+
+    def test_the_working_says_it_first(self):
+        done = run_with(["--spiega", "1/2x > 1"], locale="C")
+        self.assertTrue(done.stdout.startswith(
+            b"\n\tSvolgimento\n\t1/2x letto come (1/2)*x: per 1/(2x) servono le parentesi.\n"
+            b"\t1/2x > 1\n"), done.stdout)
+        self.assertEqual(done.stdout.count(b"letto come"), 1)
+        self.assertEqual(done.stderr,
+                         b"disequazione: 1/2x letto come (1/2)*x: per 1/(2x) servono le parentesi\n")
         self.assertEqual(done.returncode, 0)
 
 

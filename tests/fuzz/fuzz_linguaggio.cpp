@@ -8,6 +8,8 @@
 //     polynomial);
 //   - with the unknown in a denominator, the reduced fraction N/D equals the
 //     tree's value wherever both exist;
+//   - each product by juxtaposition after a division not in brackets (1/2x)
+//     is told as a reading that may surprise, once;
 //   - every inequality read and reduced is solved, whatever its degree;
 //   - the solution set holds a rational point inside every stretch between
 //     its ends and the roots the solver found, each rational root, and the
@@ -489,6 +491,30 @@ void verificauguaglianze(const std::vector<std::string> &svolgimento) {
     }
 }
 
+// The products by juxtaposition whose left factor is a division not in
+// brackets (1/2x): each one a reading the line must tell.
+std::size_t dubbie(const Espressione &e) {
+    std::size_t n =
+        e.tipo == Tipo::PRODOTTO && e.implicito && e.figli[0].tipo == Tipo::QUOZIENTE ? 1 : 0;
+    for (const Espressione &figlio : e.figli) {
+        n += dubbie(figlio);
+    }
+    return n;
+}
+
+// Those of a line, the middle of a double inequality (the two halves share
+// it, at the same column) counted once.
+std::size_t dubbie(const std::vector<Disequazione> &parti) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < parti.size(); ++i) {
+        const Espressione &sinistra = parti[i].sinistra;
+        const bool condivisa = i > 0 && sinistra.colonna == parti[i - 1].destra.colonna &&
+                               linguaggio::stessoalbero(sinistra, parti[i - 1].destra);
+        n += (condivisa ? 0 : dubbie(sinistra)) + dubbie(parti[i].destra);
+    }
+    return n;
+}
+
 std::string esito(const linguaggio::Riduzione &r) {
     const auto *e = std::get_if<Errore>(&r);
     return e != nullptr ? e->messaggio : "";
@@ -568,6 +594,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const linguaggio::Sistema &s = std::get<linguaggio::Sistema>(lettura);
     verifica(!s.parti.empty(), "a line read as no inequality");
     verifica(!s.doppia || s.parti.size() == 2, "a double inequality without two halves");
+    verifica(s.dubbie.size() == dubbie(s.parti), "a reading that may surprise not told once");
     std::vector<std::vector<esatto::Intervallo>> insiemi;
     std::vector<algebra::Reale> radici;
     for (const Disequazione &d : s.parti) {

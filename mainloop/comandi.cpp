@@ -40,6 +40,8 @@ std::string primicaratteri(const std::string &testo, std::size_t n) {
     return testo.substr(0, i);
 }
 
+} // namespace
+
 // The text of a refused line, then under it a caret at `colonna` (none when
 // the reason concerns the whole line) and the reason; in plain ASCII where
 // the console cannot show UTF-8, as every other text, the caret under the
@@ -62,6 +64,8 @@ void rifiuta(std::string_view testo, const linguaggio::Errore *errore, std::stri
     std::cerr << motivo << '\n';
     std::cerr.flush();
 }
+
+namespace {
 
 // The working after a tab, and the last column left free, as the main
 // loop's working.
@@ -87,7 +91,7 @@ void scriviinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode)
 // in a denominator, as a fraction; false, with the refusal written, when
 // one cannot be read.
 bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequazione> &disequazioni,
-                  std::vector<sistema::Parte> &parti) {
+                  std::vector<sistema::Parte> &parti, linguaggio::Errore *rifiuto) {
     const std::vector<linguaggio::RiduzioneFratta> riduzioni =
         linguaggio::riducifratte(disequazioni);
     for (std::size_t i = 0; i < disequazioni.size(); ++i) {
@@ -95,6 +99,9 @@ bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequaz
         const linguaggio::RiduzioneFratta &riduzione = riduzioni[i];
         if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzione)) {
             rifiuta(testo, errore, errore->messaggio);
+            if (rifiuto != nullptr) {
+                *rifiuto = *errore;
+            }
             return false;
         }
         const auto &f = std::get<linguaggio::Fratta>(riduzione);
@@ -107,42 +114,66 @@ bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequaz
     return true;
 }
 
-// Solves one line; false when it is refused.
-bool risolviuna(std::string_view testo, bool svolgimento) {
+} // namespace
+
+bool risolvi(std::string_view testo, Risolto &risolto, linguaggio::Errore *rifiuto) {
     const linguaggio::LetturaSistema lettura = linguaggio::leggisistema(testo);
     if (const auto *errore = std::get_if<linguaggio::Errore>(&lettura)) {
         rifiuta(testo, errore, errore->messaggio);
-        return false;
-    }
-    const auto &letto = std::get<linguaggio::Sistema>(lettura);
-    std::vector<sistema::Parte> parti;
-    if (!risolviparti(testo, letto.parti, parti)) {
-        return false;
-    }
-    const bool unicode = consoleunicode();
-    // The terminal's width is asked for only when the working is written.
-    const int colonne = svolgimento ? consolewidth() - TAB - 1 : 0;
-    if (parti.size() == 1) {
-        if (svolgimento) {
-            scrivisvolgimento(svolgimentodi(letto.parti.front(), parti.front(), colonne, unicode));
-        } else {
-            scriviinsieme(sistema::insiemedi(parti.front()), unicode);
+        if (rifiuto != nullptr) {
+            *rifiuto = *errore;
         }
+        return false;
+    }
+    return risolviletto(testo, std::get<linguaggio::Sistema>(lettura), risolto, rifiuto);
+}
+
+bool risolviletto(std::string_view testo, linguaggio::Sistema letto, Risolto &risolto,
+                  linguaggio::Errore *rifiuto) {
+    risolto.letto = std::move(letto);
+    if (!risolviparti(testo, risolto.letto.parti, risolto.parti, rifiuto)) {
+        return false;
+    }
+    if (risolto.parti.size() == 1) {
+        risolto.insieme = sistema::insiemedi(risolto.parti.front());
         return true;
     }
-    std::vector<std::vector<esatto::Intervallo>> insiemi(parti.size());
-    std::transform(parti.begin(), parti.end(), insiemi.begin(), sistema::insiemedi);
-    const sistema::Risoluzione risoluzione = sistema::interseca(insiemi);
-    if (svolgimento) {
-        scrivisvolgimento(svolgimentosistema(letto, parti, risoluzione, colonne, unicode));
-    } else {
-        scriviinsieme(risoluzione.insieme, unicode);
-    }
+    std::vector<std::vector<esatto::Intervallo>> insiemi(risolto.parti.size());
+    std::transform(risolto.parti.begin(), risolto.parti.end(), insiemi.begin(), sistema::insiemedi);
+    risolto.risoluzione = sistema::interseca(insiemi);
+    risolto.insieme = risolto.risoluzione.insieme;
     return true;
 }
 
-// The next line of standard input, without its line end (LF or CR LF);
-// false at the end of input.
+void scrivirisolto(const Risolto &risolto, bool svolgimento) {
+    const bool unicode = consoleunicode();
+    // The terminal's width is asked for only when the working is written.
+    const int colonne = svolgimento ? consolewidth() - TAB - 1 : 0;
+    if (!svolgimento) {
+        scriviinsieme(risolto.insieme, unicode);
+    } else if (risolto.parti.size() == 1) {
+        scrivisvolgimento(
+            svolgimentodi(risolto.letto.parti.front(), risolto.parti.front(), colonne, unicode));
+    } else {
+        scrivisvolgimento(svolgimentosistema(risolto.letto, risolto.parti, risolto.risoluzione,
+                                             colonne, unicode));
+    }
+}
+
+namespace {
+
+// Solves one line; false when it is refused.
+bool risolviuna(std::string_view testo, bool svolgimento) {
+    Risolto risolto;
+    if (!risolvi(testo, risolto)) {
+        return false;
+    }
+    scrivirisolto(risolto, svolgimento);
+    return true;
+}
+
+} // namespace
+
 bool prossimariga(std::string &riga) {
     using traits = std::char_traits<char>;
     // Asked for only where someone types and sees the question.
@@ -170,8 +201,6 @@ bool dasaltare(const std::string &riga) {
     const std::size_t primo = riga.find_first_not_of(" \t");
     return primo == std::string::npos || riga[primo] == '#';
 }
-
-} // namespace
 
 // One line answered or refused on its own: a failure inside (an internal
 // check, memory running out) refuses that line, and the sheet goes on.

@@ -28,7 +28,7 @@ bool opzione(const std::string &argomento) {
 // inequalities, or "-" for those of standard input. A misplaced or unknown
 // option is a mistake, said in one line on standard error, with status 2.
 // -1 means the program goes ahead.
-int argomenti(const std::vector<std::string> &argv, bool &svolgimento,
+int argomenti(const std::vector<std::string> &argv, bool &svolgimento, bool &verificando,
               std::vector<std::string> &testi) {
     const int argc = static_cast<int>(argv.size());
     if (argc <= 1) {
@@ -80,9 +80,27 @@ int argomenti(const std::vector<std::string> &argv, bool &svolgimento,
         return 0;
     }
     int primotesto = 1;
-    if (primo == "--spiega") {
-        svolgimento = true;
-        primotesto = 2;
+    for (; primotesto < argc; ++primotesto) {
+        const std::string &opzione = argv[static_cast<std::size_t>(primotesto)];
+        if (opzione == "--spiega" && !svolgimento) {
+            svolgimento = true;
+        } else if (opzione == "--verifica" && !verificando) {
+            verificando = true;
+        } else {
+            break;
+        }
+    }
+    if (verificando) {
+        // The exercise and the answer as they are: an answer may start
+        // with '-' (−1 < x, −∞…) and hold no relation.
+        testi.assign(argv.begin() + primotesto, argv.end());
+        if ((testi.size() == 1 && testi[0] == "-") ||
+            (testi.size() == 2 && testi[0] != "-" && testi[1] != "-")) {
+            return -1;
+        }
+        std::cerr << "disequazione: --verifica vuole l'esercizio e la risposta, o - per un "
+                     "foglio di esercizi e risposte; le opzioni sono in disequazione --help\n";
+        return 2;
     }
     for (int i = primotesto; i < argc; ++i) {
         std::string argomento = argv[static_cast<std::size_t>(i)];
@@ -99,7 +117,8 @@ int argomenti(const std::vector<std::string> &argv, bool &svolgimento,
             },
             '?');
         std::cerr << "disequazione: ";
-        if (argomento == "--version" || argomento == "--help" || argomento == "--spiega") {
+        if (argomento == "--version" || argomento == "--help" || argomento == "--spiega" ||
+            argomento == "--verifica") {
             std::cerr << "troppi argomenti";
         } else {
             std::cerr << "opzione non riconosciuta '" << argomento << "'";
@@ -114,12 +133,16 @@ int argomenti(const std::vector<std::string> &argv, bool &svolgimento,
 
 int main(int argc, char *argv[]) {
     bool svolgimento = false;
+    bool verificando = false;
     std::vector<std::string> testi;
-    if (const int status = argomenti(consolearguments(argc, argv), svolgimento, testi);
+    if (const int status = argomenti(consolearguments(argc, argv), svolgimento, verificando, testi);
         status >= 0) {
         return status;
     }
     consolestart();
+    if (verificando) {
+        return verifica(testi, svolgimento);
+    }
     if (!testi.empty()) {
         return comandi(testi, svolgimento);
     }

@@ -601,6 +601,9 @@ struct Lettore {
     std::size_t i = 0;
     unsigned livello = 0;
     std::string_view testo;
+    // An interval's first end read and no separator after it: the '(' was
+    // perhaps a number's bracket ((1 + √5)/2 < x).
+    bool senzaseparatore = false;
 };
 
 const Pezzetto &ora(const Lettore &l) {
@@ -831,6 +834,7 @@ Tratto intervallo(Lettore &l) {
                 return intervallo(l);
             }
         }
+        l.senzaseparatore = true;
         atteso(l, "';' tra gli estremi");
     }
     ++l.i;
@@ -965,24 +969,23 @@ void condizione(Lettore &l, std::vector<Tratto> &tratti) {
     tratti.push_back(std::move(t));
 }
 
-// Reads with `leggi`; when it fails, reads again from the same token with
-// `altrimenti`, and of the two errors keeps the one that read further.
-template <typename A, typename B> void oppure(Lettore &l, A leggi, B altrimenti) {
+// A '(' that starts a piece: an interval, or a condition whose number
+// starts with a bracket, when the interval ends without its separator.
+void tondaaperta(Lettore &l, std::vector<Tratto> &tratti) {
     const std::size_t partenza = l.i;
     const std::vector<Pezzetto> copia = l.p;
     const unsigned livello = l.livello;
     try {
-        leggi();
-        return;
-    } catch (const Fallimento &primo) {
+        l.senzaseparatore = false;
+        tratti.push_back(intervallo(l));
+    } catch (const Fallimento &) {
+        if (!l.senzaseparatore) {
+            throw;
+        }
         l.i = partenza;
         l.p = copia;
         l.livello = livello;
-        try {
-            altrimenti();
-        } catch (const Fallimento &secondo) {
-            throw secondo.errore.colonna > primo.errore.colonna ? secondo : primo;
-        }
+        condizione(l, tratti);
     }
 }
 
@@ -1005,8 +1008,7 @@ void pezzo(Lettore &l, std::vector<Tratto> &tratti) {
     if (aperta(l, '{')) {
         punti(l, tratti);
     } else if (aperta(l, '(')) {
-        oppure(
-            l, [&] { tratti.push_back(intervallo(l)); }, [&] { condizione(l, tratti); });
+        tondaaperta(l, tratti);
     } else if (e(l, Segno::APERTA) || chiusa(l, ']')) {
         tratti.push_back(intervallo(l));
     } else {
@@ -1083,10 +1085,40 @@ std::vector<Tratto> insieme(Lettore &l) {
     return tratti;
 }
 
-std::vector<Tratto> leggiinsieme(std::string_view testo) {
+// Whether the tokens can only be an answer's set, never an inequality of
+// the language: a sign or word of sets, or no relation at all.
+bool insiemistico(const std::vector<Pezzetto> &p) {
+    bool verso = false;
+    for (const Pezzetto &g : p) {
+        switch (g.segno) {
+        case Segno::VERSO:
+            verso = true;
+            break;
+        case Segno::UNIONE:
+        case Segno::INFINITO:
+        case Segno::REALI:
+        case Segno::VUOTO:
+        case Segno::PEROGNI:
+        case Segno::APPARTIENE:
+        case Segno::NESSUNA:
+        case Segno::DIVERSO:
+        case Segno::UGUALE:
+        case Segno::ESSE:
+        case Segno::VIRGOLA:
+        case Segno::RADICE:
+        case Segno::TOLTO:
+            return true;
+        default:
+            break;
+        }
+    }
+    return !verso;
+}
+
+std::vector<Tratto> leggiinsieme(std::string_view testo, std::vector<Pezzetto> p) {
     Lettore l;
     l.testo = testo;
-    l.p = pezzetti(testo);
+    l.p = std::move(p);
     if (e(l, Segno::ESSE)) {
         ++l.i;
         if (!e(l, Segno::UGUALE)) {
@@ -1104,17 +1136,23 @@ std::vector<Tratto> leggiinsieme(std::string_view testo) {
 
 LetturaRisposta leggirisposta(std::string_view testo) {
     Errore comeinsieme;
+    bool solodiinsiemi = false;
     try {
+        std::vector<Pezzetto> p = pezzetti(testo);
+        solodiinsiemi = insiemistico(p);
         Risposta r;
-        r.tratti = leggiinsieme(testo);
+        r.tratti = leggiinsieme(testo, std::move(p));
         return r;
     } catch (const Fallimento &f) {
         comeinsieme = f.errore;
     }
-    // Not a set: a step of the working, if it reads as an inequality.
+    // Not a set: a step of the working, if it reads as an inequality. Of
+    // the two refusals the one that read further, unless only a set could
+    // be meant.
     const LetturaSistema lettura = leggisistema(testo);
     if (const auto *comepasso = std::get_if<Errore>(&lettura)) {
-        return comepasso->colonna > comeinsieme.colonna ? *comepasso : comeinsieme;
+        return !solodiinsiemi && comepasso->colonna > comeinsieme.colonna ? *comepasso
+                                                                          : comeinsieme;
     }
     Risposta r;
     r.passo = true;

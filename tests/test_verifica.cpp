@@ -165,7 +165,8 @@ TEST(Verifica, TheProgramsOwnAnswerReadsBackAsRight) {
             ASSERT_EQ(risposta.find("lf"), std::string::npos); // no α: it cannot be typed
             const Verifica v = verifica(esercizio, risposta);
             EXPECT_FALSE(v.confronto.punto);
-            EXPECT_EQ(v.righe, std::vector<std::string>{"Giusto. " + testoinsieme(r.insieme, true)});
+            EXPECT_EQ(v.righe,
+                      std::vector<std::string>{"Giusto. " + testoinsieme(r.insieme, true)});
         }
     }
 }
@@ -178,62 +179,103 @@ struct Sbagliata {
 };
 
 const Sbagliata sbagliate[] = {
-    {"an end moved", "x(x − 2) > 3", "x < −1 ∨ x > 4",
-     {"Sbagliato.", "mancano: (3 ; 4]", "per x = 4: 4·(4 − 2) > 3 è vero, ma la tua risposta non "
-                                        "comprende x = 4"}},
-    {"an end closed that should be open", "x(x − 2) > 3", "(−∞ ; −1) ∪ [3 ; +∞)",
+    {"an end moved",
+     "x(x − 2) > 3",
+     "x < −1 ∨ x > 4",
+     {"Sbagliato.", "mancano: (3 ; 4]",
+      "per x = 4: 4·(4 − 2) > 3 è vero, ma la tua risposta non "
+      "comprende x = 4"}},
+    {"an end closed that should be open",
+     "x(x − 2) > 3",
+     "(−∞ ; −1) ∪ [3 ; +∞)",
      {"Sbagliato.", "in più: {3}",
       "per x = 3: 3·(3 − 2) > 3 è falso, ma la tua risposta comprende x = 3"}},
-    {"an end open that should be closed", "x(x − 2) <= 3", "(−1 ; 3]",
+    {"an end open that should be closed",
+     "x(x − 2) <= 3",
+     "(−1 ; 3]",
      {"Sbagliato.", "mancano: {−1}",
       "per x = −1: (−1)·(−1 − 2) ≤ 3 è vero, ma la tua risposta non comprende x = −1"}},
-    {"a piece missing", "x(x − 2) > 3", "x > 3",
+    {"a piece missing",
+     "x(x − 2) > 3",
+     "x > 3",
      {"Sbagliato.", "mancano: (−∞ ; −1)",
       "per x = −2: (−2)·(−2 − 2) > 3 è vero, ma la tua risposta non comprende x = −2"}},
-    {"a piece too many", "x(x − 2) < 3", "(−1 ; 3) ∪ {5}",
+    {"a piece too many",
+     "x(x − 2) < 3",
+     "(−1 ; 3) ∪ {5}",
      {"Sbagliato.", "in più: {5}",
       "per x = 5: 5·(5 − 2) < 3 è falso, ma la tua risposta comprende x = 5"}},
-    {"the complement", "x(x − 2) > 3", "[−1 ; 3]",
+    {"the complement",
+     "x(x − 2) > 3",
+     "[−1 ; 3]",
      {"Sbagliato.", "in più: [−1 ; 3]", "mancano: (−∞ ; −1) ∪ (3 ; +∞)",
       "per x = 0: 0·(0 − 2) > 3 è falso, ma la tua risposta comprende x = 0"}},
-    {"a fraction point", "3x > 1", "x > 1/2",
+    {"a fraction point",
+     "3x > 1",
+     "x > 1/2",
      {"Sbagliato.", "mancano: (1/3 ; 1/2]",
       "per x = 1/2: 3·(1/2) > 1 è vero, ma la tua risposta non comprende x = 1/2"}},
-    {"a fraction inside", "6x^2 - 5x + 1 < 0", "(1/3 ; 1/2]",
+    {"a fraction inside",
+     "6x^2 - 5x + 1 < 0",
+     "(1/3 ; 1/2]",
      {"Sbagliato.", "in più: {1/2}",
       "per x = 1/2: 6·(1/2)² − 5·(1/2) + 1 < 0 è falso, ma la tua risposta comprende x = 1/2"}},
-    {"the simplest fraction between two", "x > 2/5", "x > 3/7",
+    {"the simplest fraction between two",
+     "x > 2/5",
+     "x > 3/7",
      {"Sbagliato.", "mancano: (2/5 ; 3/7]",
       "per x = 3/7: 3/7 > 2/5 è vero, ma la tua risposta non comprende x = 3/7"}},
-    {"a decimal for an irrational end", "x² < 2", "(−1,41 ; 1,41)",
+    {"a decimal for an irrational end",
+     "x² < 2",
+     "(−1,41 ; 1,41)",
      {"Sbagliato.", "mancano: (−√2 ; −141/100] ∪ [141/100 ; √2)",
       "l'estremo −√2 ≈ −1.41421 non è −1,41"}},
-    {"a decimal for a cube root", "x³ > 2", "x > 1.26",
+    {"a decimal for a cube root",
+     "x³ > 2",
+     "x > 1.26",
      {"Sbagliato.", "mancano: (∛2 ; 63/50]", "l'estremo ∛2 ≈ 1.25992 non è 1.26"}},
-    {"an irrational end closed", "x² < 2", "(−√2 ; √2]",
+    {"an irrational end closed",
+     "x² < 2",
+     "(−√2 ; √2]",
      {"Sbagliato.", "in più: {√2}", "x = √2 non è una soluzione, ma la tua risposta lo comprende"}},
-    {"an irrational end with an integer between", "x² < 2", "(−1 ; 1)",
+    {"an irrational end with an integer between",
+     "x² < 2",
+     "(−1 ; 1)",
      {"Sbagliato.", "mancano: (−√2 ; −1] ∪ [1 ; √2)",
       "per x = −1: (−1)² < 2 è vero, ma la tua risposta non comprende x = −1"}},
-    {"where the exercise has no value", "1/x > 0", "x ≥ 0",
+    {"where the exercise has no value",
+     "1/x > 0",
+     "x ≥ 0",
      {"Sbagliato.", "in più: {0}",
       "per x = 0: 1/0 > 0 non ha valore (un divisore è 0), ma la tua risposta comprende x = 0"}},
-    {"a system", "x^2 - 4 > 0; x - 1 < 0", "x < 1",
+    {"a system",
+     "x^2 - 4 > 0; x - 1 < 0",
+     "x < 1",
      {"Sbagliato.", "in più: [−2 ; 1)",
       "per x = 0: 0² − 4 > 0 è falso, ma la tua risposta comprende x = 0"}},
-    {"a system's point true in all", "x^2 - 4 > 0; x - 1 < 0", "x < -3",
+    {"a system's point true in all",
+     "x^2 - 4 > 0; x - 1 < 0",
+     "x < -3",
      {"Sbagliato.", "mancano: [−3 ; −2)",
       "per x = −3: (−3)² − 4 > 0 e −3 − 1 < 0 sono veri, ma la tua risposta non comprende x = "
       "−3"}},
-    {"a double inequality", "-1 < x^2 - 3 <= 6", "[-3 ; -1) U (1 ; 3]",
+    {"a double inequality",
+     "-1 < x^2 - 3 <= 6",
+     "[-3 ; -1) U (1 ; 3]",
      {"Sbagliato.", "in più: [−√2 ; −1) ∪ (1 ; √2]", "l'estremo −√2 ≈ −1.41421 non è -1"}},
-    {"the empty set for a point", "(x - 2)^2 <= 0", "impossibile",
+    {"the empty set for a point",
+     "(x - 2)^2 <= 0",
+     "impossibile",
      {"Sbagliato.", "mancano: {2}",
       "per x = 2: (2 − 2)² ≤ 0 è vero, ma la tua risposta non comprende x = 2"}},
-    {"a step wrong", "x(x − 2) > 3", "2x > 6",
+    {"a step wrong",
+     "x(x − 2) > 3",
+     "2x > 6",
      {"Sbagliato.", "mancano: (−∞ ; −1)",
       "per x = −2: (−2)·(−2 − 2) > 3 è vero, ma 2·(−2) > 6 è falso"}},
-    {"a step with the relation turned", "x² - 4 > 0", "x² < 4",
+    {"a step with the relation turned",
+     "x² - 4 > 0",
+     "x² < 4",
      {"Sbagliato.", "in più: (−2 ; 2)", "mancano: (−∞ ; −2) ∪ (2 ; +∞)",
       "per x = 0: 0² − 4 > 0 è falso, ma 0² < 4 è vero"}},
 };
@@ -268,7 +310,8 @@ TEST(Verifica, WrongAnswersOfEachKindNameAPointWhereTheSetsDiffer) {
         const confrontoinsiemi::Punto &p = *v.confronto.punto;
         if (p.tipo != confrontoinsiemi::Punto::ESTREMO) {
             // The typed exercise evaluated at the point, against the answer.
-            const bool nellarisposta = confrontoinsiemi::appartiene(v.insieme, algebra::razionale(p.x));
+            const bool nellarisposta =
+                confrontoinsiemi::appartiene(v.insieme, algebra::razionale(p.x));
             EXPECT_NE(vera(v.esercizio.letto, p.x), nellarisposta);
             EXPECT_EQ(p.nellarisposta, nellarisposta);
             EXPECT_EQ(p.tipo == confrontoinsiemi::Punto::INTERO, denominator(p.x) == 1);
@@ -298,8 +341,9 @@ const Illeggibile illeggibili[] = {
     {"x > 3 e x < 5", 6, "parola non prevista 'e'"},
     {"x >> 3", 2, "verso non valido '>>'"},
     {"(√(−2) ; 3)", 1, "radice di indice pari di un numero negativo"},
-    {"x > √2 + √3", 7, "forma di numero non prevista: si scrivono frazioni, decimali, radici "
-                       "come √2, 3√2/2, (1 − √5)/2, ∛2 o 2^(1/3)"},
+    {"x > √2 + √3", 7,
+     "forma di numero non prevista: si scrivono frazioni, decimali, radici "
+     "come √2, 3√2/2, (1 − √5)/2, ∛2 o 2^(1/3)"},
     {"per x", 0, "'per' da solo: si scrive \"per ogni x\", \"nessuna soluzione\" o \"nessun x\""},
     {"S = ", 4, "manca la risposta"},
     {"1 < x > 3", 6, "versi opposti: in una doppia disuguaglianza vanno nello stesso senso"},
@@ -389,6 +433,27 @@ TEST(Verifica, TheExerciseIsWrittenAndEvaluatedAtAPoint) {
         const auto &d = std::get<linguaggio::Disequazione>(lettura);
         EXPECT_EQ(scrittura::testodisequazione(linguaggio::conx(d, s.x), true), s.testo);
         EXPECT_EQ(linguaggio::vale(d, s.x), s.esito);
+    }
+}
+
+TEST(Verifica, PiecesThatOverlapOrTouchAreOneSet) {
+    const std::pair<const char *, const char *> risposte[] = {
+        {"[0 ; 1] ∪ (1/2 ; +∞) ∪ {0}", "S = [0 ; +oo)"},
+        {"(3 ; 5) ∪ (−1 ; 3]", "S = (-1 ; 5)"},
+        {"x ≠ 2 o x = 2", "S = (-oo ; +oo)"},
+        {"{3 ; 1 ; 3}", "S = {1} U {3}"},
+        {"x > 1 o x > 2 o x < −4", "S = (-oo ; -4) U (1 ; +oo)"},
+    };
+    for (const auto &[risposta, insieme] : risposte) {
+        SCOPED_TRACE(risposta);
+        const auto lettura = linguaggio::leggirisposta(risposta);
+        const auto &r = std::get<linguaggio::Risposta>(lettura);
+        std::vector<esatto::Intervallo> pezzi;
+        for (const linguaggio::Tratto &t : r.tratti) {
+            pezzi.push_back({{t.inizio.infinito, t.inizio.valore, t.inizio.chiuso},
+                             {t.fine.infinito, t.fine.valore, t.fine.chiuso}});
+        }
+        EXPECT_EQ(testoinsieme(confrontoinsiemi::unione(pezzi), false), insieme);
     }
 }
 

@@ -15,9 +15,27 @@ namespace {
 using algebra::Razionale;
 using linguaggio::Esito;
 
-// A set without "S = ".
-std::string senzanome(const std::vector<esatto::Intervallo> &insieme) {
-    return testoinsieme(insieme, true).substr(4);
+// A set without "S = ", its α numbered as in `alfa`.
+std::string senzanome(const std::vector<esatto::Intervallo> &insieme, const Alfa &alfa) {
+    return testoinsieme(insieme, true, alfa).substr(4);
+}
+
+// The α of the exercise's set and of the differences, numbered together:
+// α₂ is the same root in every set of the verdict.
+Alfa alfadi(const confrontoinsiemi::Confronto &c, const std::vector<esatto::Intervallo> &insieme) {
+    Alfa alfa = ::alfadi(insieme);
+    for (const auto *differenza : {&c.inpiu, &c.mancano}) {
+        std::vector<algebra::Reale> estremi;
+        for (const esatto::Intervallo &t : *differenza) {
+            for (const esatto::Estremo *e : {&t.inizio, &t.fine}) {
+                if (!e->infinito) {
+                    estremi.push_back(e->valore);
+                }
+            }
+        }
+        aggiungialfa(alfa, estremi);
+    }
+    return alfa;
 }
 
 // The inequalities of a line at x, written out, and whether the line holds
@@ -116,11 +134,12 @@ std::vector<std::string> utf8(const Verdetto &v) {
         return {"Giusto. " + testoinsieme(v.insieme, true)};
     }
     std::vector<std::string> righe{"Sbagliato."};
+    const Alfa alfa = alfadi(c, v.insieme);
     if (!c.inpiu.empty()) {
-        righe.push_back("in più: " + senzanome(c.inpiu));
+        righe.push_back("in più: " + senzanome(c.inpiu, alfa));
     }
     if (!c.mancano.empty()) {
-        righe.push_back("mancano: " + senzanome(c.mancano));
+        righe.push_back("mancano: " + senzanome(c.mancano, alfa));
     }
     righe.push_back(controllo(v));
     return righe;

@@ -45,11 +45,14 @@ Intero pavimentoper(const Reale &x, const Intero &scala) {
     if (algebra::erazionale(x)) {
         return algebra::pavimento(algebra::frazione(x.p * scala, x.d));
     }
-    // (p + q√r) s / d: q√r lies strictly between two integers next to ±√(q²r).
-    const Intero s = algebra::radiceintera(x.q * x.q * x.r);
-    const Intero sotto = x.q > 0 ? Intero(x.p + s) : Intero(x.p - s - 1);
-    Intero f = algebra::pavimento(algebra::frazione(sotto * scala, x.d));
-    const Reale per = algebra::irrazionale(x.p * scala, x.q * scala, x.r, x.d);
+    // (p s + q s√r) / d, and q s√r lies strictly between two integers next
+    // to ±√(q² s² r): one step or none from there.
+    const Intero ps = x.p * scala;
+    const Intero qs = x.q * scala;
+    const Intero s = algebra::radiceintera(qs * qs * x.r);
+    const Intero sotto = qs > 0 ? Intero(ps + s) : Intero(ps - s - 1);
+    Intero f = algebra::pavimento(algebra::frazione(sotto, x.d));
+    const Reale per = algebra::irrazionale(ps, qs, x.r, x.d);
     while (algebra::confronta(algebra::razionale(Razionale(f + 1)), per) <= 0) {
         ++f;
     }

@@ -44,6 +44,8 @@ void termini(const Espressione &e, bool meno, std::vector<Tipato> &trovati) {
     case Tipo::PRODOTTO:
     case Tipo::QUOZIENTE:
     case Tipo::POTENZA:
+    case Tipo::ASSOLUTO:
+    case Tipo::RADICE:
         break;
     }
     trovati.push_back({&e, meno});

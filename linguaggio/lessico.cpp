@@ -197,6 +197,27 @@ void verso(Lessico &lessico, Gettone &gettone) {
     errore(gettone.colonna, "verso non valido '" + gettone.testo + "'");
 }
 
+// The words of the language: the roots as a calculator spells them.
+bool parola(Lessico &lessico, Gettone &gettone) {
+    static const std::pair<std::string_view, unsigned> parole[] = {{"sqrt", 2}, {"cbrt", 3}};
+    const std::string_view resto = lessico.testo.substr(lessico.posizione);
+    for (const auto &[scritta, indice] : parole) {
+        if (resto.substr(0, scritta.size()) == scritta) {
+            gettone.voce = Voce::RADICE;
+            gettone.indice = indice;
+            gettone.parola = true;
+            gettone.testo = std::string(scritta);
+            // A letter at a time, so that the limit on the line's length
+            // is met where it falls.
+            for (std::size_t i = 0; i < scritta.size(); ++i) {
+                salta(lessico, guarda(lessico).carattere);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Gettone prossimo(Lessico &lessico) {
@@ -221,6 +242,9 @@ Gettone prossimo(Lessico &lessico) {
     }
     if (versoinizio(c)) {
         verso(lessico, gettone);
+        return gettone;
+    }
+    if ((c == 's' || c == 'c') && parola(lessico, gettone)) {
         return gettone;
     }
     switch (c) {
@@ -258,6 +282,14 @@ Gettone prossimo(Lessico &lessico) {
         break;
     case ';':
         gettone.voce = Voce::PUNTOEVIRGOLA;
+        break;
+    case '|':
+        gettone.voce = Voce::BARRA;
+        break;
+    case U'\u221A':
+    case U'\u221B':
+        gettone.voce = Voce::RADICE;
+        gettone.indice = c == U'\u221A' ? 2 : 3;
         break;
     default:
         errore(gettone.colonna, "carattere non previsto " +

@@ -40,6 +40,8 @@ enum class Voce {
     CHIUSA,
     VERSO,
     PUNTOEVIRGOLA,
+    BARRA,  // '|', which opens or closes an absolute value
+    RADICE, // √ ∛ sqrt cbrt
     FINE,
 };
 
@@ -49,6 +51,8 @@ struct Gettone {
     std::string cifre;  // NUMERO and APICE: the digits (ASCII), with the separator as typed
     bool intero = true; // NUMERO: written without a decimal separator
     algebra::Verso verso = algebra::MAGGIORE;
+    unsigned indice = 0; // RADICE: 2 or 3
+    bool parola = false; // RADICE: sqrt or cbrt, which take their radicand in brackets
     std::size_t colonna = 0;
 };
 

@@ -16,6 +16,9 @@ struct Lettore {
     Gettone corrente;
     std::string precedente; // the last token read, as typed, for "manca un termine dopo …"
     unsigned livello = 0;   // brackets and exponents open around the current one
+    // Whether the innermost group open is an absolute value, where a '|'
+    // after a term closes it; inside a bracket it opens another.
+    bool inbarra = false;
 };
 
 void avanza(Lettore &l) {
@@ -171,9 +174,91 @@ char chiusura(char apertura) {
     return apertura == '(' ? ')' : apertura == '[' ? ']' : '}';
 }
 
+Espressione base(Lettore &l);
+
+// Whether the '|' at which `l` stands, straight after one that opens, opens
+// another (||x| − 1|) rather than closing an empty one: a term follows it.
+bool apreancora(const Lettore &l) {
+    Lessico avanti = l.lessico;
+    try {
+        switch (prossimo(avanti).voce) {
+        case Voce::NUMERO:
+        case Voce::INCOGNITA:
+        case Voce::APERTA:
+        case Voce::BARRA:
+        case Voce::RADICE:
+        case Voce::PIU:
+        case Voce::MENO:
+            return true;
+        default:
+            return false;
+        }
+    } catch (const Fallimento &) {
+        // Refused when it is read in turn, at its own place.
+        return true;
+    }
+}
+
+// '|' espressione '|'
+Espressione assoluto(Lettore &l) {
+    const std::size_t colonna = l.corrente.colonna;
+    entra(l, colonna, "troppe parentesi una dentro l'altra");
+    avanza(l);
+    if (e(l, Voce::BARRA) && !apreancora(l)) {
+        errore(colonna, "valore assoluto vuoto: tra le due '|' va un'espressione");
+    }
+    const bool fuori = l.inbarra;
+    l.inbarra = true;
+    Espressione dentro = espressione(l);
+    l.inbarra = fuori;
+    const std::string aperta = "'|' della colonna " + colonnaumana(colonna);
+    if (e(l, Voce::FINE)) {
+        errore(colonna, "valore assoluto non chiuso: manca la '|' che chiude " + aperta);
+    }
+    if (!e(l, Voce::BARRA)) {
+        errore(l.corrente.colonna, "manca '|' per chiudere " + aperta);
+    }
+    esci(l);
+    avanza(l);
+    Espressione n = nodo(Tipo::ASSOLUTO, colonna);
+    n.figli.push_back(std::move(dentro));
+    return n;
+}
+
+// radice := ( '√' | '∛' ) radicando | ( 'sqrt' | 'cbrt' ) '(' espressione ')'
+// The radicand's brackets are left out of the tree: √(x) and √x, sqrt(2)
+// and √2 are the same root.
+Espressione radice(Lettore &l) {
+    const Gettone g = l.corrente;
+    entra(l, g.colonna, "troppe radici una dentro l'altra");
+    avanza(l);
+    if (g.parola && !e(l, Voce::APERTA)) {
+        errore(l.corrente.colonna,
+               "dopo " + citato(g.testo) + " va la parentesi, come " + g.testo + "(x + 1)");
+    }
+    Espressione radicando = base(l);
+    esci(l);
+    const bool traparentesi = radicando.tipo == Tipo::PARENTESI;
+    if (!traparentesi && (e(l, Voce::ALLA) || e(l, Voce::APICE))) {
+        errore(l.corrente.colonna, "esponente ambiguo dopo una radice: la radice di una potenza si "
+                                   "scrive √(x²), la potenza di una radice (√x)²");
+    }
+    Espressione n = nodo(Tipo::RADICE, g.colonna);
+    n.indice = g.indice;
+    n.figli.push_back(traparentesi ? std::move(radicando.figli[0]) : std::move(radicando));
+    return n;
+}
+
 // base := numero | 'x' | '(' espressione ')' | '[' espressione ']' | '{' espressione '}'
+//       | '|' espressione '|' | radice
 Espressione base(Lettore &l) {
     const Gettone &g = l.corrente;
+    if (e(l, Voce::BARRA)) {
+        return assoluto(l);
+    }
+    if (e(l, Voce::RADICE)) {
+        return radice(l);
+    }
     if (e(l, Voce::NUMERO)) {
         Espressione n = numero(g);
         avanza(l);
@@ -191,7 +276,10 @@ Espressione base(Lettore &l) {
     const char apertura = g.testo[0];
     entra(l, colonna, "troppe parentesi una dentro l'altra");
     avanza(l);
+    const bool fuori = l.inbarra;
+    l.inbarra = false;
     Espressione dentro = espressione(l);
+    l.inbarra = fuori;
     const std::string aperta =
         "'" + std::string(1, apertura) + "' della colonna " + colonnaumana(colonna);
     if (e(l, Voce::FINE)) {
@@ -241,7 +329,8 @@ Espressione termine(Lettore &l) {
             const Tipo tipo = e(l, Voce::PER) ? Tipo::PRODOTTO : Tipo::QUOZIENTE;
             avanza(l);
             t = binario(tipo, colonna, std::move(t), fattore(l));
-        } else if (e(l, Voce::INCOGNITA) || e(l, Voce::APERTA)) {
+        } else if (e(l, Voce::INCOGNITA) || e(l, Voce::APERTA) || e(l, Voce::RADICE) ||
+                   (e(l, Voce::BARRA) && !l.inbarra && apreancora(l))) {
             t = binario(Tipo::PRODOTTO, colonna, std::move(t), fattore(l));
             t.implicito = true;
         } else if (e(l, Voce::NUMERO)) {
@@ -281,6 +370,9 @@ Espressione espressione(Lettore &l) {
     const Gettone &g = l.corrente;
     if (e(l, Voce::CHIUSA)) {
         errore(g.colonna, "parentesi chiusa senza aperta: " + citato(g.testo));
+    }
+    if (e(l, Voce::BARRA)) {
+        errore(g.colonna, "'|' che chiude un valore assoluto mai aperto");
     }
     errore(g.colonna, "manca il verso (>, <, ≥, ≤)");
 }

@@ -12,13 +12,24 @@
 //   termine      := fattore { ( '*' | '/' ) fattore | fattore-implicito }
 //   fattore      := base [ '^' esponente | apice ]
 //   base         := numero | 'x' | '(' espressione ')' | '[' ... ']' | '{' ... '}'
+//                 | '|' espressione '|' | radice
+//   radice       := ( '√' | '∛' ) radicando | ( 'sqrt' | 'cbrt' ) '(' espressione ')'
+//   radicando    := numero | 'x' | '(' espressione ')' | '[' ... ']' | '{' ... '}'
+//                 | '|' espressione '|' | radice
 //   esponente    := intero [ '^' esponente | apice ]
 //
 // - '-' is also '−' (U+2212); '*' is also '·' (U+00B7) and '×'; 'x' is also
 //   'X'; an apice is a run of superscript digits (x², x¹⁰).
-// - fattore-implicito is a fattore that starts with 'x' or a bracket: the
-//   product by juxtaposition (2x, 3(x − 1), (x + 1)(x − 1)). It binds like
-//   '*' and '/', left to right, so 1/2x is (1/2)·x.
+// - fattore-implicito is a fattore that starts with 'x', a bracket, a root
+//   or a '|' that opens: the product by juxtaposition (2x, 3(x − 1),
+//   (x + 1)(x − 1), 2√3, 3|x|). It binds like '*' and '/', left to right,
+//   so 1/2x is (1/2)·x.
+// - Inside an absolute value a '|' after a term closes it: |x − 1||x + 2|
+//   is a product of two, ||x| − 1| one inside another, and |2·|x|| needs
+//   the product sign. An empty || is refused.
+// - A root applies to its radicando alone: √2x is √2·x, √(x + 1) the
+//   root of the bracket; √x² is refused as ambiguous (√(x²) or (√x)²), while
+//   √(x + 1)² is the square of the root. sqrt and cbrt take a bracket.
 // - A sign only starts an espressione: 2·-3 and x - -1 are refused (the
 //   sign goes inside a bracket: 2·(−3)). '^' binds tighter than the sign
 //   (-x^2 is −(x²)) and to the right (2^3^2 is 2^9).
@@ -62,6 +73,8 @@ enum class Tipo {
     POTENZA,    // figli[0] ^ figli[1]: figli[1] is made of numbers and powers only
     OPPOSTO,    // -figli[0]
     PARENTESI,  // figli[0] between brackets of the kind `parentesi`
+    ASSOLUTO,   // |figli[0]|
+    RADICE,     // the root of index `indice` (2 or 3) of figli[0], its brackets left out
 };
 
 // A node of the syntax tree. colonna is where its text starts, for a number,
@@ -71,6 +84,7 @@ struct Espressione {
     Tipo tipo = Tipo::NUMERO;
     std::string cifre;      // NUMERO, as typed: "1,5" (superscripts as ASCII digits)
     unsigned esponente = 0; // POTENZA: the value of figli[1]
+    unsigned indice = 0;    // RADICE: 2 or 3
     char parentesi = 0;     // PARENTESI: '(', '[' or '{'
     bool implicito = false; // PRODOTTO by juxtaposition
     std::size_t colonna = 0;
@@ -107,6 +121,10 @@ LetturaSistema leggisistema(std::string_view testo);
 
 // The one inequality written in `testo`; a system is refused.
 Lettura leggidisequazione(std::string_view testo);
+
+// Whether a node of kind `tipo` stands anywhere in the tree.
+bool contiene(const Espressione &espressione, Tipo tipo);
+bool contiene(const Disequazione &disequazione, Tipo tipo);
 
 // Two trees that differ at most in their columns (the same text but for
 // spaces and the spelling of operators).

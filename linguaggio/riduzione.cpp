@@ -9,6 +9,7 @@
 
 #include "lessico.h"
 #include "polinomi.h"
+#include "teorianumeri.h"
 
 #include <string>
 #include <utility>
@@ -122,6 +123,36 @@ Frazione somma(const Frazione &a, const Frazione &b, bool piu, std::size_t colon
     return {piu ? sinistro + destro : sinistro - destro, algebra::per(a.denominatore, db)};
 }
 
+Frazione riduzione(const Espressione &e, Divisori divisori);
+
+// The value of |A| or of a root of A, for A without the unknown: a fraction,
+// or refused. With the unknown, or irrational, it is no polynomial's
+// coefficient; those inequalities are solved by their own methods, before
+// any reduction.
+Razionale costante(const Espressione &e, const Frazione &dentro) {
+    if (dentro.numeratore.size() > 1 || dentro.denominatore.size() > 1) {
+        errore(e.colonna, e.tipo == Tipo::ASSOLUTO ? "valore assoluto con l'incognita"
+                                                   : "radice con l'incognita");
+    }
+    const Razionale a = dentro.numeratore.size() == 0 ? Razionale(0) : dentro.numeratore[0];
+    if (e.tipo == Tipo::ASSOLUTO) {
+        return a < 0 ? Razionale(-a) : a;
+    }
+    if (a < 0 && e.indice == 2) {
+        errore(e.colonna, "radice quadrata di un numero negativo");
+    }
+    const Intero n = boost::multiprecision::abs(boost::multiprecision::numerator(a));
+    const Intero d = boost::multiprecision::denominator(a);
+    const Intero rn = algebra::radicekesima(n, e.indice);
+    const Intero rd = algebra::radicekesima(d, e.indice);
+    if (boost::multiprecision::pow(rn, e.indice) != n ||
+        boost::multiprecision::pow(rd, e.indice) != d) {
+        errore(e.colonna, "radice irrazionale: qui i coefficienti sono numeri razionali");
+    }
+    const Razionale r = algebra::frazione(rn, rd);
+    return a < 0 ? Razionale(-r) : r;
+}
+
 Frazione riduzione(const Espressione &e, Divisori divisori) {
     switch (e.tipo) {
     case Tipo::NUMERO:
@@ -204,6 +235,10 @@ Frazione riduzione(const Espressione &e, Divisori divisori) {
         }
         return f;
     }
+    case Tipo::ASSOLUTO:
+    case Tipo::RADICE:
+        return intera(
+            Polinomio(std::vector<Razionale>{costante(e, riduzione(e.figli[0], divisori))}));
     }
     return intera(Polinomio());
 }
@@ -233,6 +268,8 @@ void fattoritipati(const Espressione &e, unsigned esponente,
     case Tipo::INCOGNITA:
     case Tipo::SOMMA:
     case Tipo::DIFFERENZA:
+    case Tipo::ASSOLUTO:
+    case Tipo::RADICE:
         break;
     }
     Polinomio p = riduzione(e, nullptr).numeratore;

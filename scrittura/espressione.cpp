@@ -14,6 +14,32 @@ std::string chiusura(char apertura) {
     return apertura == '(' ? ")" : apertura == '[' ? "]" : "}";
 }
 
+void scrivi(const Espressione &e, bool unicode, std::string &testo);
+
+// A root: in ASCII as a calculator spells it, sqrt(…) and cbrt(…); in UTF-8
+// with its sign, the radicand in brackets unless it is a number, x, an
+// absolute value or a root, or when a power follows, which would otherwise
+// be ambiguous (√(2)² is (√2)²).
+void scriviradice(const Espressione &e, bool unicode, bool potenza, std::string &testo) {
+    const Espressione &radicando = e.figli[0];
+    if (!unicode) {
+        testo += e.indice == 2 ? "sqrt(" : "cbrt(";
+        scrivi(radicando, unicode, testo);
+        testo += ')';
+        return;
+    }
+    testo += e.indice == 2 ? "√" : "∛";
+    const bool semplice = radicando.tipo == Tipo::NUMERO || radicando.tipo == Tipo::INCOGNITA ||
+                          radicando.tipo == Tipo::ASSOLUTO || radicando.tipo == Tipo::RADICE;
+    if (semplice && !potenza) {
+        scrivi(radicando, unicode, testo);
+        return;
+    }
+    testo += '(';
+    scrivi(radicando, unicode, testo);
+    testo += ')';
+}
+
 void scrivi(const Espressione &e, bool unicode, std::string &testo) {
     const auto binario = [&](const char *operatore) {
         scrivi(e.figli[0], unicode, testo);
@@ -40,7 +66,11 @@ void scrivi(const Espressione &e, bool unicode, std::string &testo) {
         binario("/");
         break;
     case Tipo::POTENZA:
-        scrivi(e.figli[0], unicode, testo);
+        if (e.figli[0].tipo == Tipo::RADICE) {
+            scriviradice(e.figli[0], unicode, true, testo);
+        } else {
+            scrivi(e.figli[0], unicode, testo);
+        }
         if (unicode && e.figli[1].tipo == Tipo::NUMERO) {
             for (const char c : e.figli[1].cifre) {
                 testo += apici[c - '0'];
@@ -58,6 +88,14 @@ void scrivi(const Espressione &e, bool unicode, std::string &testo) {
         testo += e.parentesi;
         scrivi(e.figli[0], unicode, testo);
         testo += chiusura(e.parentesi);
+        break;
+    case Tipo::ASSOLUTO:
+        testo += '|';
+        scrivi(e.figli[0], unicode, testo);
+        testo += '|';
+        break;
+    case Tipo::RADICE:
+        scriviradice(e, unicode, false, testo);
         break;
     }
 }

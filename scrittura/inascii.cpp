@@ -49,7 +49,7 @@ const Voce *apice(const std::string &testo, std::size_t da) {
 const char *const RADICEQUADRATA = "\u221A";
 
 // The argument of a root sign at `i`, moved past it: a bracket (turned
-// into ASCII itself), Δ or a run of digits.
+// into ASCII itself), Δ, x or a run of digits.
 std::string argomento(const std::string &testo, std::size_t &i) {
     if (i < testo.size() && testo[i] == '(') {
         int livello = 0;
@@ -65,6 +65,10 @@ std::string argomento(const std::string &testo, std::size_t &i) {
     if (inizia(testo, i, "\u0394")) {
         i += std::strlen("\u0394");
         return "Delta";
+    }
+    if (i < testo.size() && testo[i] == 'x') {
+        ++i;
+        return "x";
     }
     std::string cifre;
     while (i < testo.size() && testo[i] >= '0' && testo[i] <= '9') {

@@ -112,6 +112,13 @@ const Forma forme[] = {
     {"QuadratoPerX", "x(x + 1)² ≥ 0", algebra::MAGGIOREUGUALE, {"0", "1", "2", "1"}},
     {"MembriUguali", "x > x", algebra::MAGGIORE, {}},
     {"Frazione", "(x − 1)/3 < x/2", algebra::MINORE, {"-1/3", "-1/6"}},
+    // Absolute values and roots of numbers are numbers.
+    {"AssolutoDiUnNumero", "|−3|x > 6", algebra::MAGGIORE, {"-6", "3"}},
+    {"AssolutiUnoNellAltro", "||−5| − 7| > x", algebra::MAGGIORE, {"2", "-1"}},
+    {"RadiceEsatta", "√4x ≥ 1", algebra::MAGGIOREUGUALE, {"-1", "2"}},
+    {"SqrtDiUnaFrazione", "sqrt(9/4)x < 3", algebra::MINORE, {"-3", "3/2"}},
+    {"CubicaDiUnNegativo", "∛(−8)x > cbrt(0,125)", algebra::MAGGIORE, {"-1/2", "-2"}},
+    {"RadiceDiRadice", "√√16 x ≤ √(3²)²", algebra::MINOREUGUALE, {"-9", "2"}},
 };
 
 class Forme : public ::testing::TestWithParam<Forma> {};
@@ -168,6 +175,22 @@ const Rifiuto rifiuti[] = {
     {"NienteDopoMenoUnicode", "2x − > 1", 5, "manca un termine dopo '−'"},
     {"NienteADestra", "x > ", 4, "manca un termine dopo '>'"},
     {"ParentesiVuota", "() > 0", 1, "manca un termine dopo '('"},
+    {"AssolutoVuoto", "|| > 0", 0, "valore assoluto vuoto: tra le due '|' va un'espressione"},
+    {"AssolutoNonChiuso", "|x − 1 < 3", 7, "manca '|' per chiudere '|' della colonna 1"},
+    {"AssolutoAllaFine", "x > |x − 1", 4,
+     "valore assoluto non chiuso: manca la '|' che chiude '|' della colonna 5"},
+    {"AssolutoChiusoDentroUnaParentesi", "|(x − 1| > 0", 7,
+     "manca ')' per chiudere '(' della colonna 2"},
+    {"BarraSenzaApertura", "x| > 0", 1, "'|' che chiude un valore assoluto mai aperto"},
+    {"RadiceAmbigua", "√x² > 1", 2,
+     "esponente ambiguo dopo una radice: la radice di una potenza si scrive √(x²), la potenza di "
+     "una radice (√x)²"},
+    {"SqrtSenzaParentesi", "sqrt x > 1", 5, "dopo 'sqrt' va la parentesi, come sqrt(x + 1)"},
+    {"RadiceSenzaRadicando", "2√ > 1", 3, "manca un termine dopo '√'"},
+    {"RadiceDiUnNegativo", "x > √(1 − 5)", 4, "radice quadrata di un numero negativo"},
+    {"RadiceIrrazionale", "x > 2√3", 5,
+     "radice irrazionale: qui i coefficienti sono numeri razionali"},
+    {"ParolaSconosciuta", "sin(x) > 0", 0, "carattere non previsto 's'"},
     {"SegnoDopoPer", "2·-3 > x", 2, "'-' dopo '·': un segno qui va tra parentesi, come 2·(−3)"},
     {"DueSegni", "x - -1 > 0", 4, "'-' dopo '-': un segno qui va tra parentesi, come 2·(−3)"},
     {"NumeroDopoFattore", "x 2 > 0", 2, "manca un operatore prima di '2'"},
@@ -345,11 +368,21 @@ TEST(Linguaggio, ScriveComeLetto) {
         {"2^3^2+x>0", "2^3² + x > 0", "2^3^2 + x > 0"},
         {"x*x×x·x ≤ x¹⁰", "x·x·x·x ≤ x¹⁰", "x*x*x*x <= x^10"},
         {"+x − 1 > 0", "x − 1 > 0", "x - 1 > 0"},
+        {"|x-1|+sqrt(x+1)>=∛x", "|x − 1| + √(x + 1) ≥ ∛x", "|x - 1| + sqrt(x + 1) >= cbrt(x)"},
+        {"2√3x > ||x|-1|(x)", "2√3x > ||x| − 1|(x)", "2sqrt(3)x > ||x| - 1|(x)"},
+        {"|x-1||x+2|<3|x|", "|x − 1||x + 2| < 3|x|", "|x - 1||x + 2| < 3|x|"},
+        {"√(2)²+√[x]^2>√√x", "√(2)² + √(x)² > √√x", "sqrt(2)^2 + sqrt(x)^2 > sqrt(sqrt(x))"},
+        {"cbrt(x^2)≤|2·|x||", "∛(x²) ≤ |2·|x||", "cbrt(x^2) <= |2*|x||"},
     };
     for (const auto &c : casi) {
         const Disequazione d = letta(c.testo);
         EXPECT_EQ(scrittura::testodisequazione(d, true), c.unicode);
         EXPECT_EQ(scrittura::testodisequazione(d, false), c.ascii);
+        // Read again, either text is the same tree.
+        for (const bool unicode : {true, false}) {
+            const std::string scritta = scrittura::testodisequazione(d, unicode);
+            EXPECT_TRUE(linguaggio::stessoalbero(d, letta(scritta))) << scritta;
+        }
     }
 }
 
@@ -373,9 +406,11 @@ TEST(Linguaggio, AlberiDiversiNonSonoUguali) {
         {"(x) > 0", "[x] > 0"}, {"2x > 0", "2*x > 0"},  {"1,5 > x", "1.5 > x"},
         {"x > 0", "x ≥ 0"},     {"x^2 > 0", "x^3 > 0"}, {"x + 1 > 0", "x - 1 > 0"},
         {"x > 0", "x > 0 + 0"}, {"-x > 0", "x > 0"},    {"x/2 > 0", "x*2 > 0"},
-        {"x > 1", "x > 2"},     {"2x > 0", "x > 2x"},
+        {"x > 1", "x > 2"},     {"2x > 0", "x > 2x"},   {"√x > 0", "∛x > 0"},
+        {"|x| > 0", "(x) > 0"}, {"|x| > 0", "√x > 0"},
     };
     EXPECT_TRUE(linguaggio::stessoalbero(letta("x^2 >= 2(x+1)"), letta("x² ≥ 2(x + 1)")));
+    EXPECT_TRUE(linguaggio::stessoalbero(letta("sqrt(x) > cbrt[2]"), letta("√x > ∛2")));
     for (const auto &c : coppie) {
         EXPECT_FALSE(linguaggio::stessoalbero(letta(c.a), letta(c.b))) << c.a << " / " << c.b;
     }

@@ -87,12 +87,16 @@ Risolto risolto(const std::string &testo) {
     return r;
 }
 
-sistema::Risoluzione intersezione(const Risolto &r) {
-    std::vector<std::vector<esatto::Intervallo>> insiemi;
+std::vector<std::vector<esatto::Intervallo>> insiemi(const Risolto &r) {
+    std::vector<std::vector<esatto::Intervallo>> tutti;
     for (const sistema::Parte &p : r.parti) {
-        insiemi.push_back(sistema::insiemedi(p));
+        tutti.push_back(sistema::insiemedi(p));
     }
-    return sistema::interseca(insiemi);
+    return tutti;
+}
+
+sistema::Risoluzione intersezione(const Risolto &r) {
+    return sistema::interseca(insiemi(r));
 }
 
 // Whether x satisfies the inequality: every typed divisor not 0 there, and
@@ -115,6 +119,9 @@ TEST_P(Sistemi, GiveTheSetWorkedOutByHand) {
     ASSERT_FALSE(r.parti.empty());
     const sistema::Risoluzione s = intersezione(r);
     EXPECT_EQ(testoinsieme(s.insieme, false), e.insieme);
+    // The union of the same sets, as the cases of an absolute value join.
+    const sistema::Risoluzione u = sistema::unisci(insiemi(r));
+    ASSERT_EQ(u.intersezione.size(), s.intersezione.size());
 
     // Each row, and the intersection, at a rational point of every stretch
     // and at every rational end.
@@ -129,12 +136,15 @@ TEST_P(Sistemi, GiveTheSetWorkedOutByHand) {
             estremo ? algebra::frazione(s.estremi[posto / 2].p, s.estremi[posto / 2].d)
                     : puntodentro(s.estremi, posto / 2);
         bool tutte = true;
+        bool una = false;
         for (std::size_t i = 0; i < r.parti.size(); ++i) {
             const bool v = vera(r.ridotte[i], r.sistema.parti[i].verso, x);
             EXPECT_EQ(s.dentro[i][posto], v) << "disequazione " << i + 1 << ", x = " << x;
             tutte = tutte && v;
+            una = una || v;
         }
         EXPECT_EQ(s.intersezione[posto], tutte) << "x = " << x;
+        EXPECT_EQ(u.intersezione[posto], una) << "unione, x = " << x;
     }
 }
 

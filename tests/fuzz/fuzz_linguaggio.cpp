@@ -102,6 +102,40 @@ Razionale numero(const std::string &cifre) {
     return algebra::frazione(n, scala);
 }
 
+// The largest r with r^k <= n, for n >= 0, by halving a range: the oracle's
+// own, not the program's.
+algebra::Intero radicebassa(const algebra::Intero &n, unsigned k) {
+    algebra::Intero alto = 1;
+    while (boost::multiprecision::pow(alto, k) <= n) {
+        alto *= 2;
+    }
+    algebra::Intero basso = 0;
+    while (alto - basso > 1) {
+        const algebra::Intero medio = (basso + alto) / 2;
+        (boost::multiprecision::pow(medio, k) <= n ? basso : alto) = medio;
+    }
+    return basso;
+}
+
+// The root of index `indice` of a number, where it is a fraction; nothing
+// where it is not real (the square root of a negative) or not rational,
+// which no polynomial's coefficient can be.
+std::optional<Razionale> radicerazionale(const std::optional<Razionale> &a, unsigned indice) {
+    if (!a || (indice == 2 && *a < 0)) {
+        return std::nullopt;
+    }
+    const algebra::Intero n = boost::multiprecision::abs(boost::multiprecision::numerator(*a));
+    const algebra::Intero d = boost::multiprecision::denominator(*a);
+    const algebra::Intero rn = radicebassa(n, indice);
+    const algebra::Intero rd = radicebassa(d, indice);
+    if (boost::multiprecision::pow(rn, indice) != n ||
+        boost::multiprecision::pow(rd, indice) != d) {
+        return std::nullopt;
+    }
+    const Razionale r = algebra::frazione(rn, rd);
+    return *a < 0 ? Razionale(-r) : r;
+}
+
 // The tree's value at x; nothing where a divisor is 0.
 std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
     const auto figlio = [&](std::size_t i) { return valore(e.figli[i], x); };
@@ -143,6 +177,12 @@ std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
     }
     case Tipo::PARENTESI:
         return figlio(0);
+    case Tipo::ASSOLUTO: {
+        const std::optional<Razionale> b = figlio(0);
+        return b ? std::optional<Razionale>(*b < 0 ? Razionale(-*b) : *b) : std::nullopt;
+    }
+    case Tipo::RADICE:
+        return radicerazionale(figlio(0), e.indice);
     }
     verifica(false, "a node of no known kind");
     return std::nullopt;

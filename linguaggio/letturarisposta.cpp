@@ -1105,7 +1105,6 @@ bool insiemistico(const std::vector<Pezzetto> &p) {
         case Segno::UGUALE:
         case Segno::ESSE:
         case Segno::VIRGOLA:
-        case Segno::RADICE:
         case Segno::TOLTO:
             return true;
         default:

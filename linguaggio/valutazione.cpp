@@ -2,6 +2,7 @@
 // into fractions here, at the point.
 #include "valutazione.h"
 
+#include "teorianumeri.h"
 #include "verso.h"
 
 #include <utility>
@@ -36,6 +37,25 @@ Razionale numerodacifre(const std::string &cifre) {
 Razionale allan(const Razionale &base, unsigned esponente) {
     return algebra::frazione(boost::multiprecision::pow(numerator(base), esponente),
                              boost::multiprecision::pow(denominator(base), esponente));
+}
+
+// The root of a rational when it is rational: the only roots the solver
+// takes have no unknown under them and a rational value. Nothing otherwise,
+// and for an even root of a negative number, which has no value.
+std::optional<Razionale> radicerazionale(const std::optional<Razionale> &sotto, unsigned indice) {
+    if (!sotto || (*sotto < 0 && indice % 2 == 0)) {
+        return std::nullopt;
+    }
+    const Intero n = abs(numerator(*sotto));
+    const Intero d = denominator(*sotto);
+    const Intero rn = algebra::radicekesima(n, indice);
+    const Intero rd = algebra::radicekesima(d, indice);
+    if (boost::multiprecision::pow(rn, indice) != n ||
+        boost::multiprecision::pow(rd, indice) != d) {
+        return std::nullopt;
+    }
+    const Razionale r = algebra::frazione(rn, rd);
+    return *sotto < 0 ? Razionale(-r) : r;
 }
 
 Espressione foglia(Tipo tipo, std::string cifre = {}) {
@@ -97,6 +117,7 @@ Espressione sostituisci(const Espressione &e, const Razionale &x, bool libero) {
         n.figli[1] = sostituisci(e.figli[1], x, false);
         break;
     case Tipo::PARENTESI:
+    case Tipo::ASSOLUTO:
         n.figli[0] = sostituisci(e.figli[0], x, true);
         break;
     case Tipo::POTENZA:
@@ -137,6 +158,12 @@ std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
     }
     case Tipo::PARENTESI:
         return figlio(0);
+    case Tipo::ASSOLUTO: {
+        const std::optional<Razionale> b = figlio(0);
+        return b ? std::optional<Razionale>(abs(*b)) : std::nullopt;
+    }
+    case Tipo::RADICE:
+        return radicerazionale(figlio(0), e.indice);
     default:
         break;
     }

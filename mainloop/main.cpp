@@ -41,6 +41,7 @@ int argomenti(const std::vector<std::string> &argv, bool &svolgimento, bool &ver
         } else {
             std::cout
                 << "Uso: disequazione [--spiega] [DISEQUAZIONE... | -]\n"
+                   "      disequazione [--spiega] --verifica ESERCIZIO RISPOSTA | -\n"
                    "      disequazione --help | --version\n"
                    "Risolve una disequazione di secondo grado ax^2 + bx + c (>, <, >=, <=) 0:\n"
                    "si scrivono i coefficienti a, b e c, uno per riga, e si sceglie il verso\n"
@@ -73,6 +74,22 @@ int argomenti(const std::vector<std::string> &argv, bool &svolgimento, bool &ver
                    "             soluzione l'equazione associata, il discriminante, le radici\n"
                    "             esatte, il grafico sulla retta dei numeri e l'insieme delle\n"
                    "             soluzioni esatto; con disequazioni lo svolgimento di ognuna\n"
+                   "  --verifica controlla la risposta di uno studente all'esercizio (ogni\n"
+                   "             disequazione che il programma risolve): \"Giusto.\" con\n"
+                   "             l'insieme esatto, stato 0; \"Sbagliato.\" con cio' che la\n"
+                   "             risposta ha in piu', cio' che le manca e un punto da\n"
+                   "             controllare a mano, stato 1; una risposta che non si legge\n"
+                   "             e' indicata sull'errore standard, stato 2:\n"
+                   "               disequazione --verifica 'x(x-2) > 3' 'x < -1 o x > 3'\n"
+                   "             La risposta si scrive come sul quaderno: (-1 ; 3], ]-1 ; 3[,\n"
+                   "             (-oo ; 2) U (3 ; +oo), x < -1 oppure x > 3, -1 < x <= 3,\n"
+                   "             x != 2, x = 1, R, per ogni x, {}, impossibile, con frazioni,\n"
+                   "             decimali e radici (sqrt(2), (1 - sqrt(5))/2, 2^(1/3)); o e'\n"
+                   "             un passaggio dello svolgimento, giusto se ha le stesse\n"
+                   "             soluzioni. Con - legge un foglio, una riga per esercizio:\n"
+                   "             esercizio => risposta; scrive un verdetto numerato per riga\n"
+                   "             e alla fine quante risposte sono giuste (stato 1 se una e'\n"
+                   "             sbagliata, 2 se nessuna lo e' ma una non si legge)\n"
                    "  --help     mostra questo aiuto ed esce\n"
                    "  --version  mostra il nome e la versione ed esce\n";
         }

@@ -341,7 +341,7 @@ const Illeggibile illeggibili[] = {
     {"x > 3 e x < 5", 6, "parola non prevista 'e'"},
     {"x >> 3", 2, "verso non valido '>>'"},
     {"(√(−2) ; 3)", 1, "radice di indice pari di un numero negativo"},
-    {"x > √2 + √3", 7,
+    {"(√2 + √3 ; 4)", 4,
      "forma di numero non prevista: si scrivono frazioni, decimali, radici "
      "come √2, 3√2/2, (1 − √5)/2, ∛2 o 2^(1/3)"},
     {"per x", 0, "'per' da solo: si scrive \"per ogni x\", \"nessuna soluzione\" o \"nessun x\""},

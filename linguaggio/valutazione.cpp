@@ -65,7 +65,7 @@ Espressione foglia(Tipo tipo, std::string cifre = {}) {
     return e;
 }
 
-Espressione con(Tipo tipo, Espressione figlio) {
+Espressione avvolto(Tipo tipo, Espressione figlio) {
     Espressione e = foglia(tipo);
     e.figli.push_back(std::move(figlio));
     return e;
@@ -82,10 +82,10 @@ Espressione numeroscritto(const Razionale &x, bool legato) {
         e = std::move(q);
     }
     if (x < 0) {
-        e = con(Tipo::OPPOSTO, std::move(e));
+        e = avvolto(Tipo::OPPOSTO, std::move(e));
     }
     if (legato && (x < 0 || denominator(x) != 1)) {
-        e = con(Tipo::PARENTESI, std::move(e));
+        e = avvolto(Tipo::PARENTESI, std::move(e));
         e.parentesi = '(';
     }
     return e;

@@ -22,7 +22,8 @@ std::string senzanome(const std::vector<esatto::Intervallo> &insieme, const Alfa
 
 // The α of the exercise's set and of the differences, numbered together:
 // α₂ is the same root in every set of the verdict.
-Alfa alfadi(const confrontoinsiemi::Confronto &c, const std::vector<esatto::Intervallo> &insieme) {
+Alfa alfaverdetto(const confrontoinsiemi::Confronto &c,
+                  const std::vector<esatto::Intervallo> &insieme) {
     Alfa alfa = ::alfadi(insieme);
     for (const auto *differenza : {&c.inpiu, &c.mancano}) {
         std::vector<algebra::Reale> estremi;
@@ -128,13 +129,13 @@ std::string controllo(const Verdetto &v) {
            x;
 }
 
-std::vector<std::string> utf8(const Verdetto &v) {
+std::vector<std::string> righeutf8(const Verdetto &v) {
     const confrontoinsiemi::Confronto &c = v.confronto;
     if (!c.punto) {
         return {"Giusto. " + testoinsieme(v.insieme, true)};
     }
     std::vector<std::string> righe{"Sbagliato."};
-    const Alfa alfa = alfadi(c, v.insieme);
+    const Alfa alfa = alfaverdetto(c, v.insieme);
     if (!c.inpiu.empty()) {
         righe.push_back("in più: " + senzanome(c.inpiu, alfa));
     }
@@ -152,7 +153,7 @@ std::string comeserve(std::string testo, bool unicode) {
 } // namespace
 
 std::vector<std::string> righeverdetto(const Verdetto &verdetto, bool unicode) {
-    std::vector<std::string> righe = utf8(verdetto);
+    std::vector<std::string> righe = righeutf8(verdetto);
     for (std::string &riga : righe) {
         riga = comeserve(std::move(riga), unicode);
     }
@@ -160,7 +161,7 @@ std::vector<std::string> righeverdetto(const Verdetto &verdetto, bool unicode) {
 }
 
 std::string rigaverdetto(std::size_t numero, const Verdetto &verdetto, bool unicode) {
-    const std::vector<std::string> righe = utf8(verdetto);
+    const std::vector<std::string> righe = righeutf8(verdetto);
     std::string riga = std::to_string(numero) + ". " + righe[0];
     for (std::size_t i = 1; i < righe.size(); ++i) {
         riga += (i == 1 ? " " : "; ") + righe[i];

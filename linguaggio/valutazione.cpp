@@ -5,6 +5,7 @@
 #include "teorianumeri.h"
 #include "verso.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace linguaggio {
@@ -92,15 +93,8 @@ Espressione numeroscritto(const Razionale &x, bool legato) {
 }
 
 bool hax(const Espressione &e) {
-    if (e.tipo == Tipo::INCOGNITA) {
-        return true;
-    }
-    for (const Espressione &figlio : e.figli) {
-        if (hax(figlio)) {
-            return true;
-        }
-    }
-    return false;
+    return e.tipo == Tipo::INCOGNITA ||
+           std::any_of(e.figli.begin(), e.figli.end(), [](const Espressione &f) { return hax(f); });
 }
 
 // `libero`: nothing binds to the node but what stands to its right at the

@@ -111,15 +111,14 @@ Razionale semplice(const Reale *a, const Reale *b) {
         const Razionale destra = algebra::erazionale(*b)
                                      ? algebra::frazione(b->p, b->d)
                                      : algebra::frazione(pavimentoper(*b, scala) + 1, scala);
-        const Razionale s = algebra::piusemplice(sinistra, destra);
+        Razionale s = algebra::piusemplice(sinistra, destra);
         if (dentro(s, a, b)) {
             return s;
         }
         if (bit > 1U << 14U) {
             // Never reached for numbers of this program's size; a point
             // inside all the same.
-            const Razionale x = algebra::frazione(pavimentoper(*a, scala) + 1, scala);
-            return x;
+            return algebra::frazione(pavimentoper(*a, scala) + 1, scala);
         }
     }
 }

@@ -24,15 +24,15 @@ algebra::Razionale semplice(const algebra::Reale *a, const algebra::Reale *b);
 // The point to check by hand.
 struct Punto {
     enum Tipo { INTERO, FRAZIONE, ESTREMO };
-    Tipo tipo = INTERO;
     // INTERO, FRAZIONE: the point.
     algebra::Razionale x;
     // ESTREMO: an irrational end where only the end differs: the point
     // itself (the answer has it alone, or lacks it alone), or an end of the
     // exercise's set that the answer puts at `altro`.
     algebra::Reale estremo;
-    bool conaltro = false;
     algebra::Reale altro;
+    Tipo tipo = INTERO;
+    bool conaltro = false;
     // Whether the answer holds the point (it is then no solution) or
     // misses it (a solution).
     bool nellarisposta = false;

@@ -303,6 +303,7 @@ std::vector<Tratto> insieme(Lettore &l) {
             std::vector<Tratto> esclusi;
             punti(l, esclusi);
             std::vector<Limite> limiti;
+            limiti.reserve(esclusi.size());
             for (const Tratto &t : esclusi) {
                 limiti.push_back(t.inizio);
             }
@@ -396,15 +397,21 @@ std::vector<Tratto> leggiinsieme(std::string_view testo, std::vector<Pezzetto> p
 LetturaRisposta leggirisposta(std::string_view testo) {
     using namespace risposta;
     Errore comeinsieme;
-    bool solodiinsiemi = false;
+    std::vector<Pezzetto> p;
     try {
-        std::vector<Pezzetto> p = pezzetti(testo);
-        solodiinsiemi = insiemistico(p);
-        Risposta r;
-        r.tratti = leggiinsieme(testo, std::move(p));
-        return r;
+        p = pezzetti(testo);
     } catch (const Fallimento &f) {
         comeinsieme = f.errore;
+    }
+    const bool solodiinsiemi = !p.empty() && insiemistico(p);
+    if (!p.empty()) {
+        try {
+            Risposta r;
+            r.tratti = leggiinsieme(testo, std::move(p));
+            return r;
+        } catch (const Fallimento &f) {
+            comeinsieme = f.errore;
+        }
     }
     // Not a set: a step of the working, if it reads as an inequality. Of
     // the two refusals the one that read further, unless only a set could

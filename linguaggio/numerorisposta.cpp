@@ -242,7 +242,7 @@ Numero numespr(Lettore &l);
 // The exponent of a number: an integer, or a fraction between brackets.
 Razionale esponentedi(Lettore &l) {
     if (e(l, Segno::NUMERO)) {
-        const Razionale v = cifredi(ora(l).cifre);
+        Razionale v = cifredi(ora(l).cifre);
         ++l.i;
         return v;
     }

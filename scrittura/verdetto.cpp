@@ -146,7 +146,7 @@ std::vector<std::string> righeutf8(const Verdetto &v) {
     return righe;
 }
 
-std::string comeserve(std::string testo, bool unicode) {
+std::string comeserve(const std::string &testo, bool unicode) {
     return unicode ? testo : inascii(testo);
 }
 
@@ -155,7 +155,7 @@ std::string comeserve(std::string testo, bool unicode) {
 std::vector<std::string> righeverdetto(const Verdetto &verdetto, bool unicode) {
     std::vector<std::string> righe = righeutf8(verdetto);
     for (std::string &riga : righe) {
-        riga = comeserve(std::move(riga), unicode);
+        riga = comeserve(riga, unicode);
     }
     return righe;
 }

@@ -98,10 +98,10 @@ int argomenti(const std::vector<std::string> &argv, bool &svolgimento, bool &ver
     }
     int primotesto = 1;
     for (; primotesto < argc; ++primotesto) {
-        const std::string &opzione = argv[static_cast<std::size_t>(primotesto)];
-        if (opzione == "--spiega" && !svolgimento) {
+        const std::string &scritta = argv[static_cast<std::size_t>(primotesto)];
+        if (scritta == "--spiega" && !svolgimento) {
             svolgimento = true;
-        } else if (opzione == "--verifica" && !verificando) {
+        } else if (scritta == "--verifica" && !verificando) {
             verificando = true;
         } else {
             break;

@@ -7,6 +7,7 @@
 #include "radicireali.h"
 #include "verdetto.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -27,11 +28,13 @@ bool insiemerisposta(std::string_view testo, const linguaggio::Risposta &rispost
         insieme = passo.insieme;
         return true;
     }
-    std::vector<esatto::Intervallo> pezzi;
-    for (const linguaggio::Tratto &t : risposta.tratti) {
-        pezzi.push_back({{t.inizio.infinito, t.inizio.valore, t.inizio.chiuso},
-                         {t.fine.infinito, t.fine.valore, t.fine.chiuso}});
-    }
+    std::vector<esatto::Intervallo> pezzi(risposta.tratti.size());
+    std::transform(risposta.tratti.begin(), risposta.tratti.end(), pezzi.begin(),
+                   [](const linguaggio::Tratto &t) {
+                       return esatto::Intervallo{
+                           {t.inizio.infinito, t.inizio.valore, t.inizio.chiuso},
+                           {t.fine.infinito, t.fine.valore, t.fine.chiuso}};
+                   });
     insieme = confrontoinsiemi::unione(pezzi);
     return true;
 }

@@ -91,6 +91,7 @@ std::string giudizio(const Prova &p) {
 std::string comescritto(const linguaggio::Risposta &risposta, const algebra::Reale &x) {
     for (const linguaggio::Tratto &t : risposta.tratti) {
         for (const linguaggio::Limite *l : {&t.inizio, &t.fine}) {
+            // cppcheck-suppress useStlAlgorithm
             if (!l->infinito && algebra::confronta(l->valore, x) == 0) {
                 return l->testo;
             }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
@@ -282,12 +283,9 @@ const Sbagliata sbagliate[] = {
 
 // The exercise's truth at x: every inequality of the line holds there.
 bool vera(const linguaggio::Sistema &s, const Razionale &x) {
-    for (const linguaggio::Disequazione &d : s.parti) {
-        if (linguaggio::vale(d, x) != linguaggio::Esito::VERA) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(s.parti.begin(), s.parti.end(), [&x](const linguaggio::Disequazione &d) {
+        return linguaggio::vale(d, x) == linguaggio::Esito::VERA;
+    });
 }
 
 bool estremodi(const std::vector<esatto::Intervallo> &insieme, const Reale &x) {
@@ -365,8 +363,10 @@ TEST(Verifica, AnUnreadableAnswerIsRefusedWithItsColumn) {
 // with a numerator inside, the one nearest 0.
 Razionale aforza(const Reale &a, const Reale &b) {
     for (long q = 1;; ++q) {
-        const long da = static_cast<long>(std::floor(algebra::approssima(a) * q)) - 1;
-        const long a_ = static_cast<long>(std::ceil(algebra::approssima(b) * q)) + 1;
+        const long da =
+            static_cast<long>(std::floor(algebra::approssima(a) * static_cast<double>(q))) - 1;
+        const long a_ =
+            static_cast<long>(std::ceil(algebra::approssima(b) * static_cast<double>(q))) + 1;
         bool trovato = false;
         Razionale migliore;
         for (long p = da; p <= a_; ++p) {

@@ -1,6 +1,7 @@
 // The tokens of an answer, read one at a time.
 #include "lessicorisposta.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace linguaggio::risposta {
@@ -91,11 +92,9 @@ void parola(Scorri &s, Pezzetto &p, std::vector<Pezzetto> &letti) {
         s.salta(s.guarda());
     }
     std::string minuscola = w;
-    for (char &c : minuscola) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
+    std::transform(w.begin(), w.end(), minuscola.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     // The word before, when this one ends a pair.
     Pezzetto *prima = letti.empty() ? nullptr : &letti.back();
     const auto dopo = [&](const char *parola) {

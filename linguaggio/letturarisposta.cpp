@@ -302,11 +302,9 @@ std::vector<Tratto> insieme(Lettore &l) {
             }
             std::vector<Tratto> esclusi;
             punti(l, esclusi);
-            std::vector<Limite> limiti;
-            limiti.reserve(esclusi.size());
-            for (const Tratto &t : esclusi) {
-                limiti.push_back(t.inizio);
-            }
+            std::vector<Limite> limiti(esclusi.size());
+            std::transform(esclusi.begin(), esclusi.end(), limiti.begin(),
+                           [](const Tratto &t) { return t.inizio; });
             tranne(limiti, tratti);
         } else {
             tratti.push_back(tutta());

@@ -123,9 +123,8 @@ Espressione sostituisci(const Espressione &e, const Razionale &x, bool libero) {
         n.figli[1] = sostituisci(e.figli[1], x, false);
         break;
     default:
-        for (Espressione &figlio : n.figli) {
-            figlio = sostituisci(figlio, x, false);
-        }
+        std::transform(e.figli.begin(), e.figli.end(), n.figli.begin(),
+                       [&x](const Espressione &figlio) { return sostituisci(figlio, x, false); });
     }
     return n;
 }

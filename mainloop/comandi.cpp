@@ -46,6 +46,8 @@ std::string primicaratteri(const std::string &testo, std::size_t n) {
     return testo.substr(0, i);
 }
 
+} // namespace
+
 // The text of a refused line, then under it a caret at `colonna` (none when
 // the reason concerns the whole line) and the reason; in plain ASCII where
 // the console cannot show UTF-8, as every other text, the caret under the
@@ -83,9 +85,22 @@ void avvisa(const linguaggio::Sistema &letto) {
     std::cerr.flush();
 }
 
+namespace {
+
 // The working after a tab, and the last column left free, as the main
 // loop's working.
 constexpr int TAB = 8;
+
+void scrivisvolgimento(const std::vector<std::string> &righe) {
+    std::cout << '\n';
+    for (const std::string &riga : righe) {
+        if (!riga.empty()) {
+            std::cout << '\t';
+            consolewritetext(riga);
+        }
+        std::cout << '\n';
+    }
+}
 
 // The same readings as the working's first lines, after its heading.
 void premetti(const linguaggio::Sistema &letto, int colonne, bool unicode,
@@ -99,17 +114,6 @@ void premetti(const linguaggio::Sistema &letto, int colonne, bool unicode,
     righe.insert(righe.begin() + 1, scritte.begin(), scritte.end());
 }
 
-void scrivisvolgimento(const std::vector<std::string> &righe) {
-    std::cout << '\n';
-    for (const std::string &riga : righe) {
-        if (!riga.empty()) {
-            std::cout << '\t';
-            consolewritetext(riga);
-        }
-        std::cout << '\n';
-    }
-}
-
 void scriviinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode) {
     consolewritetext(testoinsieme(insieme, unicode));
     std::cout << '\n';
@@ -119,7 +123,7 @@ void scriviinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode)
 // in a denominator, as a fraction; false, with the refusal written, when
 // one cannot be read.
 bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequazione> &disequazioni,
-                  std::vector<sistema::Parte> &parti) {
+                  std::vector<sistema::Parte> &parti, linguaggio::Errore *rifiuto) {
     const std::vector<linguaggio::RiduzioneFratta> riduzioni =
         linguaggio::riducifratte(disequazioni);
     for (std::size_t i = 0; i < disequazioni.size(); ++i) {
@@ -127,6 +131,9 @@ bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequaz
         const linguaggio::RiduzioneFratta &riduzione = riduzioni[i];
         if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzione)) {
             rifiuta(testo, errore, errore->messaggio);
+            if (rifiuto != nullptr) {
+                *rifiuto = *errore;
+            }
             return false;
         }
         const auto &f = std::get<linguaggio::Fratta>(riduzione);
@@ -139,85 +146,103 @@ bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequaz
     return true;
 }
 
-// An inequality whose coefficients hold a square root that is no
-// fraction (√2·x − 1 ≥ 0): solved over p + q√d, when the rational reduction
-// refuses it. Nothing when the line is not one.
-std::optional<bool> risolviirrazionale(std::string_view testo, const linguaggio::Sistema &letto,
-                                       bool svolgimento) {
-    if (letto.parti.size() != 1 ||
-        !linguaggio::contiene(letto.parti[0], linguaggio::Tipo::RADICE) ||
-        linguaggio::conincognita(letto.parti[0], linguaggio::Tipo::RADICE) ||
-        std::holds_alternative<linguaggio::Fratta>(linguaggio::riducifratta(letto.parti[0]))) {
-        return std::nullopt;
-    }
-    const linguaggio::Disequazione &d = letto.parti[0];
-    const linguaggio::RiduzioneIrrazionale riduzione = linguaggio::riduciirrazionale(d);
-    if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzione)) {
-        rifiuta(testo, errore, errore->messaggio);
-        return false;
-    }
-    const auto &ridotta = std::get<linguaggio::Irrazionale>(riduzione);
-    const irrazionale::Risoluzione r =
-        irrazionale::risolviirrazionale(ridotta.d, ridotta.polinomio, d.verso);
-    avvisa(letto);
-    const bool unicode = consoleunicode();
-    if (svolgimento) {
-        const int colonne = consolewidth() - TAB - 1;
-        std::vector<std::string> righe = svolgimentoirrazionale(d, r, colonne, unicode);
-        premetti(letto, colonne, unicode, righe);
-        scrivisvolgimento(righe);
-    } else {
-        scriviinsieme(r.insieme, unicode);
-    }
-    return true;
-}
+} // namespace
 
-// Solves one line; false when it is refused.
-bool risolviuna(std::string_view testo, bool svolgimento) {
+bool risolvi(std::string_view testo, Risolto &risolto, linguaggio::Errore *rifiuto) {
     const linguaggio::LetturaSistema lettura = linguaggio::leggisistema(testo);
     if (const auto *errore = std::get_if<linguaggio::Errore>(&lettura)) {
         rifiuta(testo, errore, errore->messaggio);
-        return false;
-    }
-    const auto &letto = std::get<linguaggio::Sistema>(lettura);
-    if (const std::optional<bool> risolta = risolviirrazionale(testo, letto, svolgimento)) {
-        return *risolta;
-    }
-    std::vector<sistema::Parte> parti;
-    if (!risolviparti(testo, letto.parti, parti)) {
-        return false;
-    }
-    avvisa(letto);
-    const bool unicode = consoleunicode();
-    // The terminal's width is asked for only when the working is written.
-    const int colonne = svolgimento ? consolewidth() - TAB - 1 : 0;
-    if (parti.size() == 1) {
-        if (svolgimento) {
-            std::vector<std::string> righe =
-                svolgimentodi(letto.parti.front(), parti.front(), colonne, unicode);
-            premetti(letto, colonne, unicode, righe);
-            scrivisvolgimento(righe);
-        } else {
-            scriviinsieme(sistema::insiemedi(parti.front()), unicode);
+        if (rifiuto != nullptr) {
+            *rifiuto = *errore;
         }
+        return false;
+    }
+    return risolviletto(testo, std::get<linguaggio::Sistema>(lettura), risolto, rifiuto);
+}
+
+namespace {
+
+// Whether the line is one inequality whose coefficients hold a square root
+// that is no fraction (√2·x − 1 ≥ 0), which the rational reduction refuses.
+bool coefficientiirrazionali(const linguaggio::Sistema &letto) {
+    return letto.parti.size() == 1 &&
+           linguaggio::contiene(letto.parti[0], linguaggio::Tipo::RADICE) &&
+           !linguaggio::conincognita(letto.parti[0], linguaggio::Tipo::RADICE) &&
+           !std::holds_alternative<linguaggio::Fratta>(linguaggio::riducifratta(letto.parti[0]));
+}
+
+} // namespace
+
+bool risolviletto(std::string_view testo, linguaggio::Sistema letto, Risolto &risolto,
+                  linguaggio::Errore *rifiuto) {
+    risolto.letto = std::move(letto);
+    if (coefficientiirrazionali(risolto.letto)) {
+        const linguaggio::Disequazione &d = risolto.letto.parti[0];
+        const linguaggio::RiduzioneIrrazionale riduzione = linguaggio::riduciirrazionale(d);
+        if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzione)) {
+            rifiuta(testo, errore, errore->messaggio);
+            if (rifiuto != nullptr) {
+                *rifiuto = *errore;
+            }
+            return false;
+        }
+        const auto &ridotta = std::get<linguaggio::Irrazionale>(riduzione);
+        risolto.irrazionale =
+            irrazionale::risolviirrazionale(ridotta.d, ridotta.polinomio, d.verso);
+        risolto.insieme = risolto.irrazionale->insieme;
         return true;
     }
-    std::vector<std::vector<esatto::Intervallo>> insiemi(parti.size());
-    std::transform(parti.begin(), parti.end(), insiemi.begin(), sistema::insiemedi);
-    const sistema::Risoluzione risoluzione = sistema::interseca(insiemi);
-    if (svolgimento) {
-        std::vector<std::string> righe =
-            svolgimentosistema(letto, parti, risoluzione, colonne, unicode);
-        premetti(letto, colonne, unicode, righe);
-        scrivisvolgimento(righe);
-    } else {
-        scriviinsieme(risoluzione.insieme, unicode);
+    if (!risolviparti(testo, risolto.letto.parti, risolto.parti, rifiuto)) {
+        return false;
     }
+    if (risolto.parti.size() == 1) {
+        risolto.insieme = sistema::insiemedi(risolto.parti.front());
+        return true;
+    }
+    std::vector<std::vector<esatto::Intervallo>> insiemi(risolto.parti.size());
+    std::transform(risolto.parti.begin(), risolto.parti.end(), insiemi.begin(), sistema::insiemedi);
+    risolto.risoluzione = sistema::interseca(insiemi);
+    risolto.insieme = risolto.risoluzione.insieme;
     return true;
 }
 
-// The next line of standard input, without its line end (LF or CR LF);
-// false at the end of input.
+void scrivirisolto(const Risolto &risolto, bool svolgimento) {
+    avvisa(risolto.letto);
+    const bool unicode = consoleunicode();
+    if (!svolgimento) {
+        scriviinsieme(risolto.insieme, unicode);
+        return;
+    }
+    // The terminal's width is asked for only when the working is written.
+    const int colonne = consolewidth() - TAB - 1;
+    std::vector<std::string> righe;
+    if (risolto.irrazionale) {
+        righe = svolgimentoirrazionale(risolto.letto.parti.front(), *risolto.irrazionale, colonne,
+                                       unicode);
+    } else if (risolto.parti.size() == 1) {
+        righe = svolgimentodi(risolto.letto.parti.front(), risolto.parti.front(), colonne, unicode);
+    } else {
+        righe =
+            svolgimentosistema(risolto.letto, risolto.parti, risolto.risoluzione, colonne, unicode);
+    }
+    premetti(risolto.letto, colonne, unicode, righe);
+    scrivisvolgimento(righe);
+}
+
+namespace {
+
+// Solves one line; false when it is refused.
+bool risolviuna(std::string_view testo, bool svolgimento) {
+    Risolto risolto;
+    if (!risolvi(testo, risolto)) {
+        return false;
+    }
+    scrivirisolto(risolto, svolgimento);
+    return true;
+}
+
+} // namespace
+
 bool prossimariga(std::string &riga) {
     using traits = std::char_traits<char>;
     // Asked for only where someone types and sees the question.
@@ -247,8 +272,6 @@ bool dasaltare(const std::string &riga) {
     const std::size_t primo = riga.find_first_not_of(" \t", marca);
     return primo == std::string::npos || riga[primo] == '#';
 }
-
-} // namespace
 
 // One line answered or refused on its own: a failure inside (an internal
 // check, memory running out) refuses that line, and the sheet goes on.

@@ -13,3 +13,52 @@
 // and the others are still solved. Gives the exit status: 0, or 1 when one
 // was refused. consolestart() must have been called.
 int comandi(const std::vector<std::string> &testi, bool svolgimento);
+
+// Shared with verifica.cpp, the other typed way in.
+
+#include "esatto.h"
+#include "irrazionale.h"
+#include "linguaggio.h"
+#include "sistema.h"
+
+#include <optional>
+#include <string_view>
+
+// A line read and solved: its inequalities, each one's solution, and the
+// set of the line (the intersection of a system). One inequality with a
+// square root among its coefficients is solved over p + q√d instead, and
+// has no parti.
+struct Risolto {
+    linguaggio::Sistema letto;
+    std::optional<irrazionale::Risoluzione> irrazionale;
+    std::vector<sistema::Parte> parti;
+    sistema::Risoluzione risoluzione; // a system's
+    std::vector<esatto::Intervallo> insieme;
+};
+
+// Reads and solves a line; false, with the refusal written (and kept in
+// `rifiuto`), when it cannot.
+bool risolvi(std::string_view testo, Risolto &risolto, linguaggio::Errore *rifiuto = nullptr);
+
+// The same for a line already read.
+bool risolviletto(std::string_view testo, linguaggio::Sistema letto, Risolto &risolto,
+                  linguaggio::Errore *rifiuto = nullptr);
+
+// Writes S = …, or with `svolgimento` the working.
+void scrivirisolto(const Risolto &risolto, bool svolgimento);
+
+// The text on standard error, a caret under the error's column (none
+// without an error) and the reason, in ASCII where the console asks.
+void rifiuta(std::string_view testo, const linguaggio::Errore *errore, std::string motivo);
+
+// The next line of standard input, without its line end (LF or CR LF);
+// false at the end of input.
+bool prossimariga(std::string &riga);
+
+// A blank line, or one that starts with '#'.
+bool dasaltare(const std::string &riga);
+
+// --verifica: the answers checked, one exercise and answer on the command
+// line, or a sheet from standard input ("-"): exercise => answer a line.
+// Gives the exit status: 0 right, 1 wrong, 2 what could not be read.
+int verifica(const std::vector<std::string> &testi, bool svolgimento);

@@ -28,7 +28,7 @@ bool opzione(const std::string &argomento) {
 // inequalities, or "-" for those of standard input. A misplaced or unknown
 // option is a mistake, said in one line on standard error, with status 2.
 // -1 means the program goes ahead.
-int argomenti(const std::vector<std::string> &argv, bool &svolgimento,
+int argomenti(const std::vector<std::string> &argv, bool &svolgimento, bool &verificando,
               std::vector<std::string> &testi) {
     const int argc = static_cast<int>(argv.size());
     if (argc <= 1) {
@@ -41,6 +41,7 @@ int argomenti(const std::vector<std::string> &argv, bool &svolgimento,
         } else {
             std::cout
                 << "Uso: disequazione [--spiega] [DISEQUAZIONE... | -]\n"
+                   "      disequazione [--spiega] --verifica ESERCIZIO RISPOSTA | -\n"
                    "      disequazione --help | --version\n"
                    "Risolve una disequazione di secondo grado ax^2 + bx + c (>, <, >=, <=) 0:\n"
                    "si scrivono i coefficienti a, b e c, uno per riga, e si sceglie il verso\n"
@@ -75,6 +76,22 @@ int argomenti(const std::vector<std::string> &argv, bool &svolgimento,
                    "             soluzione l'equazione associata, il discriminante, le radici\n"
                    "             esatte, il grafico sulla retta dei numeri e l'insieme delle\n"
                    "             soluzioni esatto; con disequazioni lo svolgimento di ognuna\n"
+                   "  --verifica controlla la risposta di uno studente all'esercizio (ogni\n"
+                   "             disequazione che il programma risolve): \"Giusto.\" con\n"
+                   "             l'insieme esatto, stato 0; \"Sbagliato.\" con cio' che la\n"
+                   "             risposta ha in piu', cio' che le manca e un punto da\n"
+                   "             controllare a mano, stato 1; una risposta che non si legge\n"
+                   "             e' indicata sull'errore standard, stato 2:\n"
+                   "               disequazione --verifica 'x(x-2) > 3' 'x < -1 o x > 3'\n"
+                   "             La risposta si scrive come sul quaderno: (-1 ; 3], ]-1 ; 3[,\n"
+                   "             (-oo ; 2) U (3 ; +oo), x < -1 oppure x > 3, -1 < x <= 3,\n"
+                   "             x != 2, x = 1, R, per ogni x, {}, impossibile, con frazioni,\n"
+                   "             decimali e radici (sqrt(2), (1 - sqrt(5))/2, 2^(1/3)); o e'\n"
+                   "             un passaggio dello svolgimento, giusto se ha le stesse\n"
+                   "             soluzioni. Con - legge un foglio, una riga per esercizio:\n"
+                   "             esercizio => risposta; scrive un verdetto numerato per riga\n"
+                   "             e alla fine quante risposte sono giuste (stato 1 se una e'\n"
+                   "             sbagliata, 2 se nessuna lo e' ma una non si legge)\n"
                    "  --help     mostra questo aiuto ed esce\n"
                    "  --version  mostra il nome e la versione ed esce\n";
         }
@@ -82,9 +99,27 @@ int argomenti(const std::vector<std::string> &argv, bool &svolgimento,
         return 0;
     }
     int primotesto = 1;
-    if (primo == "--spiega") {
-        svolgimento = true;
-        primotesto = 2;
+    for (; primotesto < argc; ++primotesto) {
+        const std::string &scritta = argv[static_cast<std::size_t>(primotesto)];
+        if (scritta == "--spiega" && !svolgimento) {
+            svolgimento = true;
+        } else if (scritta == "--verifica" && !verificando) {
+            verificando = true;
+        } else {
+            break;
+        }
+    }
+    if (verificando) {
+        // The exercise and the answer as they are: an answer may start
+        // with '-' (−1 < x, −∞…) and hold no relation.
+        testi.assign(argv.begin() + primotesto, argv.end());
+        if ((testi.size() == 1 && testi[0] == "-") ||
+            (testi.size() == 2 && testi[0] != "-" && testi[1] != "-")) {
+            return -1;
+        }
+        std::cerr << "disequazione: --verifica vuole l'esercizio e la risposta, o - per un "
+                     "foglio di esercizi e risposte; le opzioni sono in disequazione --help\n";
+        return 2;
     }
     for (int i = primotesto; i < argc; ++i) {
         std::string argomento = argv[static_cast<std::size_t>(i)];
@@ -101,7 +136,8 @@ int argomenti(const std::vector<std::string> &argv, bool &svolgimento,
             },
             '?');
         std::cerr << "disequazione: ";
-        if (argomento == "--version" || argomento == "--help" || argomento == "--spiega") {
+        if (argomento == "--version" || argomento == "--help" || argomento == "--spiega" ||
+            argomento == "--verifica") {
             std::cerr << "troppi argomenti";
         } else {
             std::cerr << "opzione non riconosciuta '" << argomento << "'";
@@ -116,12 +152,16 @@ int argomenti(const std::vector<std::string> &argv, bool &svolgimento,
 
 int main(int argc, char *argv[]) {
     bool svolgimento = false;
+    bool verificando = false;
     std::vector<std::string> testi;
-    if (const int status = argomenti(consolearguments(argc, argv), svolgimento, testi);
+    if (const int status = argomenti(consolearguments(argc, argv), svolgimento, verificando, testi);
         status >= 0) {
         return status;
     }
     consolestart();
+    if (verificando) {
+        return verifica(testi, svolgimento);
+    }
     if (!testi.empty()) {
         return comandi(testi, svolgimento);
     }

@@ -1,0 +1,199 @@
+// Exact evaluation of the tree: numbers kept as the digits typed are read
+// into fractions here, at the point.
+#include "valutazione.h"
+
+#include "teorianumeri.h"
+#include "verso.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace linguaggio {
+
+namespace {
+
+using algebra::Intero;
+using algebra::Razionale;
+
+// A number as typed, digits and at most one separator: "1,5" is 15/10.
+Razionale numerodacifre(const std::string &cifre) {
+    Intero n = 0;
+    Intero scala = 1;
+    bool decimali = false;
+    for (const char c : cifre) {
+        if (c == '.' || c == ',') {
+            decimali = true;
+        } else {
+            n = n * 10 + (c - '0');
+            if (decimali) {
+                scala *= 10;
+            }
+        }
+    }
+    return algebra::frazione(n, scala);
+}
+
+// Numerator and denominator raised apart: a fraction is never reduced at
+// every step of the product.
+Razionale allan(const Razionale &base, unsigned esponente) {
+    return algebra::frazione(boost::multiprecision::pow(numerator(base), esponente),
+                             boost::multiprecision::pow(denominator(base), esponente));
+}
+
+// The root of a rational when it is rational: the only roots the solver
+// takes have no unknown under them and a rational value. Nothing otherwise,
+// and for an even root of a negative number, which has no value.
+std::optional<Razionale> radicerazionale(const std::optional<Razionale> &sotto, unsigned indice) {
+    if (!sotto || (*sotto < 0 && indice % 2 == 0)) {
+        return std::nullopt;
+    }
+    const Intero n = abs(numerator(*sotto));
+    const Intero d = denominator(*sotto);
+    const Intero rn = algebra::radicekesima(n, indice);
+    const Intero rd = algebra::radicekesima(d, indice);
+    if (boost::multiprecision::pow(rn, indice) != n ||
+        boost::multiprecision::pow(rd, indice) != d) {
+        return std::nullopt;
+    }
+    const Razionale r = algebra::frazione(rn, rd);
+    return *sotto < 0 ? Razionale(-r) : r;
+}
+
+Espressione foglia(Tipo tipo, std::string cifre = {}) {
+    Espressione e;
+    e.tipo = tipo;
+    e.cifre = std::move(cifre);
+    return e;
+}
+
+Espressione avvolto(Tipo tipo, Espressione figlio) {
+    Espressione e = foglia(tipo);
+    e.figli.push_back(std::move(figlio));
+    return e;
+}
+
+// The number as a tree: 3, −3, 1/2, −1/2; between brackets when `legato`.
+Espressione numeroscritto(const Razionale &x, bool legato) {
+    const Intero n = abs(numerator(x));
+    Espressione e = foglia(Tipo::NUMERO, n.str());
+    if (denominator(x) != 1) {
+        Espressione q = foglia(Tipo::QUOZIENTE);
+        q.figli.push_back(std::move(e));
+        q.figli.push_back(foglia(Tipo::NUMERO, denominator(x).str()));
+        e = std::move(q);
+    }
+    if (x < 0) {
+        e = avvolto(Tipo::OPPOSTO, std::move(e));
+    }
+    if (legato && (x < 0 || denominator(x) != 1)) {
+        e = avvolto(Tipo::PARENTESI, std::move(e));
+        e.parentesi = '(';
+    }
+    return e;
+}
+
+bool hax(const Espressione &e) {
+    return e.tipo == Tipo::INCOGNITA ||
+           std::any_of(e.figli.begin(), e.figli.end(), [](const Espressione &f) { return hax(f); });
+}
+
+// `libero`: nothing binds to the node but what stands to its right at the
+// same level (a whole side, the first term of a sum, a bracket's content).
+Espressione sostituisci(const Espressione &e, const Razionale &x, bool libero) {
+    if (e.tipo == Tipo::INCOGNITA) {
+        return numeroscritto(x, !libero);
+    }
+    Espressione n = e;
+    switch (e.tipo) {
+    case Tipo::SOMMA:
+    case Tipo::DIFFERENZA:
+        n.figli[0] = sostituisci(e.figli[0], x, libero);
+        n.figli[1] = sostituisci(e.figli[1], x, false);
+        break;
+    case Tipo::PARENTESI:
+    case Tipo::ASSOLUTO:
+        n.figli[0] = sostituisci(e.figli[0], x, true);
+        break;
+    case Tipo::POTENZA:
+        n.figli[0] = sostituisci(e.figli[0], x, false);
+        break;
+    case Tipo::PRODOTTO:
+        n.implicito = e.implicito && !hax(e);
+        n.figli[0] = sostituisci(e.figli[0], x, false);
+        n.figli[1] = sostituisci(e.figli[1], x, false);
+        break;
+    default:
+        std::transform(e.figli.begin(), e.figli.end(), n.figli.begin(),
+                       [&x](const Espressione &figlio) { return sostituisci(figlio, x, false); });
+    }
+    return n;
+}
+
+} // namespace
+
+std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
+    const auto figlio = [&](std::size_t i) { return valore(e.figli[i], x); };
+    switch (e.tipo) {
+    case Tipo::NUMERO:
+        return numerodacifre(e.cifre);
+    case Tipo::INCOGNITA:
+        return x;
+    case Tipo::POTENZA: {
+        const std::optional<Razionale> b = figlio(0);
+        if (!b || (e.esponente == 0 && *b == 0)) {
+            return std::nullopt;
+        }
+        return allan(*b, e.esponente);
+    }
+    case Tipo::OPPOSTO: {
+        const std::optional<Razionale> b = figlio(0);
+        return b ? std::optional<Razionale>(-*b) : std::nullopt;
+    }
+    case Tipo::PARENTESI:
+        return figlio(0);
+    case Tipo::ASSOLUTO: {
+        const std::optional<Razionale> b = figlio(0);
+        return b ? std::optional<Razionale>(abs(*b)) : std::nullopt;
+    }
+    case Tipo::RADICE:
+        return radicerazionale(figlio(0), e.indice);
+    default:
+        break;
+    }
+    const std::optional<Razionale> a = figlio(0);
+    const std::optional<Razionale> b = figlio(1);
+    if (!a || !b || (e.tipo == Tipo::QUOZIENTE && *b == 0)) {
+        return std::nullopt;
+    }
+    switch (e.tipo) {
+    case Tipo::SOMMA:
+        return Razionale(*a + *b);
+    case Tipo::DIFFERENZA:
+        return Razionale(*a - *b);
+    case Tipo::PRODOTTO:
+        return Razionale(*a * *b);
+    default:
+        return Razionale(*a / *b);
+    }
+}
+
+Esito vale(const Disequazione &d, const Razionale &x) {
+    const std::optional<Razionale> a = valore(d.sinistra, x);
+    const std::optional<Razionale> b = valore(d.destra, x);
+    if (!a || !b) {
+        return Esito::SENZAVALORE;
+    }
+    const Razionale differenza = *a - *b;
+    const int segno = differenza < 0 ? -1 : differenza > 0 ? 1 : 0;
+    return algebra::soddisfa(segno, d.verso) ? Esito::VERA : Esito::FALSA;
+}
+
+Espressione conx(const Espressione &espressione, const Razionale &x) {
+    return sostituisci(espressione, x, true);
+}
+
+Disequazione conx(const Disequazione &d, const Razionale &x) {
+    return Disequazione{conx(d.sinistra, x), d.verso, conx(d.destra, x)};
+}
+
+} // namespace linguaggio

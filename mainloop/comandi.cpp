@@ -5,10 +5,12 @@
 #include "inascii.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
+#include "radicali.h"
 #include "radicireali.h"
 #include "riduzione.h"
 #include "simboli.h"
 #include "sistema.h"
+#include "svolgimentoradicali.h"
 #include "svolgimentosistema.h"
 #include "testiesatti.h"
 
@@ -83,11 +85,12 @@ void scriviinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode)
     std::cout << '\n';
 }
 
-// Each inequality of the line solved, as a polynomial or, with the unknown
+// Each inequality of the list solved, as a polynomial or, with the unknown
 // in a denominator, as a fraction; false, with the refusal written, when
 // one cannot be read.
-bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequazione> &disequazioni,
-                  std::vector<sistema::Parte> &parti) {
+bool risolvidisequazioni(std::string_view testo,
+                         const std::vector<linguaggio::Disequazione> &disequazioni,
+                         std::vector<sistema::Parte> &parti) {
     const std::vector<linguaggio::RiduzioneFratta> riduzioni =
         linguaggio::riducifratte(disequazioni);
     for (std::size_t i = 0; i < disequazioni.size(); ++i) {
@@ -107,6 +110,42 @@ bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequaz
     return true;
 }
 
+// An inequality with a radical of the unknown: its conditions of existence
+// and its systems, each solved, the systems joined. The conditions are
+// solved only for the working: the systems hold them.
+bool risolviradicale(std::string_view testo, const linguaggio::Disequazione &disequazione,
+                     bool svolgimento) {
+    const linguaggio::LetturaRadicale lettura = linguaggio::radicali(disequazione);
+    if (const auto *errore = std::get_if<linguaggio::Errore>(&lettura)) {
+        rifiuta(testo, errore, errore->messaggio);
+        return false;
+    }
+    const auto &radicale = std::get<linguaggio::Radicale>(lettura);
+    RadicaleRisolto risolto;
+    for (const std::vector<linguaggio::Disequazione> &sistema : radicale.sistemi) {
+        risolto.sistemi.emplace_back();
+        if (!risolvidisequazioni(testo, sistema, risolto.sistemi.back())) {
+            return false;
+        }
+    }
+    risolto.unione = sistema::unionedisistemi(risolto.sistemi);
+    const bool unicode = consoleunicode();
+    if (!svolgimento) {
+        scriviinsieme(risolto.unione.unione.insieme, unicode);
+        return true;
+    }
+    if (!risolvidisequazioni(testo, radicale.esistenza, risolto.esistenza)) {
+        return false;
+    }
+    std::vector<std::vector<esatto::Intervallo>> insiemi(risolto.esistenza.size());
+    std::transform(risolto.esistenza.begin(), risolto.esistenza.end(), insiemi.begin(),
+                   sistema::insiemedi);
+    risolto.condizioni = sistema::interseca(insiemi);
+    scrivisvolgimento(
+        svolgimentoradicali(disequazione, radicale, risolto, consolewidth() - TAB - 1, unicode));
+    return true;
+}
+
 // Solves one line; false when it is refused.
 bool risolviuna(std::string_view testo, bool svolgimento) {
     const linguaggio::LetturaSistema lettura = linguaggio::leggisistema(testo);
@@ -116,7 +155,10 @@ bool risolviuna(std::string_view testo, bool svolgimento) {
     }
     const auto &letto = std::get<linguaggio::Sistema>(lettura);
     std::vector<sistema::Parte> parti;
-    if (!risolviparti(testo, letto.parti, parti)) {
+    if (letto.parti.size() == 1 && linguaggio::radicaleconincognita(letto.parti.front())) {
+        return risolviradicale(testo, letto.parti.front(), svolgimento);
+    }
+    if (!risolvidisequazioni(testo, letto.parti, parti)) {
         return false;
     }
     const bool unicode = consoleunicode();

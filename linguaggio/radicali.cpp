@@ -65,8 +65,12 @@ Espressione parentesi(Espressione e) {
     return p;
 }
 
+// B², B³: x² as it stands, any other B in brackets.
 Espressione potenza(Espressione base, unsigned esponente) {
-    Espressione p = nodo(Tipo::POTENZA, {parentesi(std::move(base)), intero(esponente)});
+    if (base.tipo != Tipo::INCOGNITA) {
+        base = parentesi(std::move(base));
+    }
+    Espressione p = nodo(Tipo::POTENZA, {std::move(base), intero(esponente)});
     p.esponente = esponente;
     return p;
 }

@@ -98,8 +98,7 @@ std::vector<std::string> svolgimentoradicali(const Disequazione &tipata,
     if (radicale.forma == FormaRadicale::CUBICA) {
         aggiungi(righe, impagina({"Una radice cubica esiste per ogni x reale: nessuna condizione "
                                   "di esistenza. Si elevano al cubo i due membri, e il verso "
-                                  "resta: " +
-                                  testo(radicale.sistemi.front().front())}));
+                                  "resta:"}));
         aggiungi(righe, lavorosistema(radicale.sistemi.front(), risolto.sistemi.front(),
                                       risolto.unione.sistemi.front(), colonne, unicode));
         righe.emplace_back();

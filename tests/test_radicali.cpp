@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -57,7 +58,7 @@ const Esercizio esercizi[] = {
     {"minore_senza_soluzioni",
      "sqrt(x^2 + 1) < x",
      "sqrt(x^2 + 1) < x",
-     {"{ x^2 + 1 >= 0 ; x > 0 ; x^2 + 1 < (x)^2 }"},
+     {"{ x^2 + 1 >= 0 ; x > 0 ; x^2 + 1 < x^2 }"},
      "S = {}"},
     {"due_radicali",
      "√(x + 3) ≥ √(2x − 1)",
@@ -97,7 +98,7 @@ const Esercizio esercizi[] = {
     {"radice_cubica_sempre_vera",
      "cbrt(x^3 - 8) < x",
      "cbrt(x^3 - 8) < x",
-     {"{ x^3 - 8 < (x)^3 }"},
+     {"{ x^3 - 8 < x^3 }"},
      "S = (-oo ; +oo)"},
 };
 
@@ -221,6 +222,105 @@ TEST(RadiciDiNumeri, AreNoRadicalOfTheUnknown) {
     EXPECT_TRUE(linguaggio::radicaleconincognita(d));
     const auto n = std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione("√4·x > 1"));
     EXPECT_FALSE(linguaggio::radicaleconincognita(n));
+}
+
+// The lines of `righe` that are in `attese`, in order, must be all of them.
+void inordine(const std::vector<std::string> &righe, const std::vector<std::string> &attese) {
+    std::string tutte;
+    for (const std::string &riga : righe) {
+        tutte += riga + "\n";
+    }
+    auto da = righe.begin();
+    for (const std::string &attesa : attese) {
+        const auto trovata = std::find(da, righe.end(), attesa);
+        ASSERT_NE(trovata, righe.end()) << "manca, o fuori posto: " << attesa << "\nin:\n" << tutte;
+        da = trovata + 1;
+    }
+}
+
+// The radical isolated, the C.E. solved, the two systems named and each
+// solved, their union drawn, in 71 columns; the first system empty.
+TEST(SvolgimentoRadicali, IsolatesSolvesEachSystemAndJoins) {
+    const Risolto r = risolto("√(x + 1) − x > 1");
+    const std::vector<std::string> unicode =
+        svolgimentoradicali(r.tipata, r.radicale, r.risolto, 71, true);
+    inordine(unicode, {
+                          "Svolgimento",
+                          "La disequazione √(x + 1) − x > 1 ha l'incognita sotto radice: si isola",
+                          "il radicale, poi si risolvono i sistemi che la sostituiscono.",
+                          "Si isola il radicale, portando gli altri termini nel secondo membro con",
+                          "il segno cambiato: √(x + 1) > 1 + x",
+                          "",
+                          "Condizioni di esistenza: un radicando di una radice quadrata non è",
+                          "negativo.",
+                          "C.E.: x + 1 ≥ 0",
+                          "x ≥ −1",
+                          "C.E. = [−1 ; +∞)",
+                          "√(x + 1) > 1 + x è l'unione di due sistemi, secondo il segno di 1 + x.",
+                          "Primo sistema (I): dove 1 + x < 0 la disequazione è vera in tutto il",
+                          "C.E., perché un radicale non è mai negativo:",
+                          "{ 1 + x < 0 ; x + 1 ≥ 0 }",
+                          "S₁ = (−∞ ; −1)",
+                          "S₂ = [−1 ; +∞)",
+                          "Quindi il sistema è vero per nessun x reale.",
+                          "Secondo sistema (II): dove 1 + x ≥ 0 i due membri non sono negativi e",
+                          "si elevano al quadrato:",
+                          "{ 1 + x ≥ 0 ; x + 1 > (1 + x)² }",
+                          "x(x + 1) < 0",
+                          "S₂ = (−1 ; 0)",
+                          "Quindi il sistema è vero per −1 < x < 0.",
+                          "",
+                          "Le x di almeno uno dei due sistemi, I ∪ II:",
+                          "                        −1                     0",
+                          "I                        │                     │",
+                          "II                       ○═════════════════════○",
+                          "S   ─────────────────────○═════════════════════○───────────────────── x",
+                          "",
+                          "Quindi la disequazione è vera per −1 < x < 0.",
+                          "",
+                          "S = (−1 ; 0)",
+                      });
+    EXPECT_EQ(unicode.back(), "S = (−1 ; 0)");
+    const std::vector<std::string> ascii =
+        svolgimentoradicali(r.tipata, r.radicale, r.risolto, 71, false);
+    inordine(ascii, {
+                        "La disequazione sqrt(x + 1) - x > 1 ha l'incognita sotto radice: si",
+                        "isola il radicale, poi si risolvono i sistemi che la sostituiscono.",
+                        "Si isola il radicale, portando gli altri termini nel secondo membro con",
+                        "il segno cambiato: sqrt(x + 1) > 1 + x",
+                        "C.E.: x + 1 >= 0",
+                        "C.E. = [-1 ; +oo)",
+                        "Primo sistema (I): dove 1 + x < 0 la disequazione e' vera in tutto il",
+                        "C.E., perche' un radicale non e' mai negativo:",
+                        "{ 1 + x < 0 ; x + 1 >= 0 }",
+                        "{ 1 + x >= 0 ; x + 1 > (1 + x)^2 }",
+                        "Le x di almeno uno dei due sistemi, I U II:",
+                        "                        -1                     0",
+                        "I                        |                     |",
+                        "II                       o=====================o",
+                        "S   ---------------------o=====================o--------------------- x",
+                        "Quindi la disequazione e' vera per -1 < x < 0.",
+                        "S = (-1 ; 0)",
+                    });
+    EXPECT_EQ(ascii.back(), "S = (-1 ; 0)");
+}
+
+// A cube root: no condition of existence, the two sides cubed, said so; in
+// ASCII the root as the language spells it.
+TEST(SvolgimentoRadicali, ACubeRootIsCubedWithNoCondition) {
+    const Risolto r = risolto("∛(x − 1) > x − 1");
+    const std::vector<std::string> ascii =
+        svolgimentoradicali(r.tipata, r.radicale, r.risolto, 71, false);
+    inordine(ascii, {
+                        "La disequazione cbrt(x - 1) > x - 1 ha l'incognita sotto radice: si",
+                        "Una radice cubica esiste per ogni x reale: nessuna condizione di",
+                        "esistenza. Si elevano al cubo i due membri, e il verso resta:",
+                        "x - 1 > (x - 1)^3",
+                        "S = (-oo ; 0) U (1 ; 2)",
+                    });
+    EXPECT_EQ(std::count_if(ascii.begin(), ascii.end(),
+                            [](const std::string &riga) { return riga.find("C.E.") == 0; }),
+              0);
 }
 
 } // namespace

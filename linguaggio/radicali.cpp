@@ -39,47 +39,47 @@ std::vector<const Espressione *> radicalidi(const Espressione &e) {
     return radici;
 }
 
-Espressione nodo(Tipo tipo, std::vector<Espressione> figli) {
+Espressione ramo(Tipo tipo, std::vector<Espressione> figli) {
     Espressione e;
     e.tipo = tipo;
     e.figli = std::move(figli);
     return e;
 }
 
-Espressione intero(const Intero &n) {
+Espressione cifredi(const Intero &n) {
     Espressione e;
     e.cifre = n.str();
     return e;
 }
 
-Espressione zero() {
-    return intero(0);
+Espressione nodozero() {
+    return cifredi(0);
 }
 
-Espressione parentesi(Espressione e) {
+Espressione tonda(Espressione e) {
     if (e.tipo == Tipo::PARENTESI) {
         return e;
     }
-    Espressione p = nodo(Tipo::PARENTESI, {std::move(e)});
+    Espressione p = ramo(Tipo::PARENTESI, {std::move(e)});
     p.parentesi = '(';
     return p;
 }
 
 // B², B³: x² as it stands, any other B in brackets.
-Espressione potenza(Espressione base, unsigned esponente) {
+Espressione elevata(Espressione base, unsigned esponente) {
     if (base.tipo != Tipo::INCOGNITA) {
-        base = parentesi(std::move(base));
+        base = tonda(std::move(base));
     }
-    Espressione p = nodo(Tipo::POTENZA, {std::move(base), intero(esponente)});
+    Espressione p = ramo(Tipo::POTENZA, {std::move(base), cifredi(esponente)});
     p.esponente = esponente;
     return p;
 }
 
 // A factor that a product or a quotient can take as it is.
-Espressione fattore(Espressione e) {
+Espressione fattorepronto(Espressione e) {
     return e.tipo == Tipo::NUMERO || e.tipo == Tipo::INCOGNITA || e.tipo == Tipo::PARENTESI
                ? e
-               : parentesi(std::move(e));
+               : tonda(std::move(e));
 }
 
 // r·e for a rational r ≠ 0: 2(x − 1)/3, −(x + 1), x/2.
@@ -89,16 +89,16 @@ Espressione multiplo(const Razionale &r, Espressione e) {
     }
     const Intero p = boost::multiprecision::abs(boost::multiprecision::numerator(r));
     const Intero q = boost::multiprecision::denominator(r);
-    Espressione t = fattore(std::move(e));
+    Espressione t = fattorepronto(std::move(e));
     if (p != 1) {
         const bool implicito = t.tipo != Tipo::NUMERO;
-        t = nodo(Tipo::PRODOTTO, {intero(p), std::move(t)});
+        t = ramo(Tipo::PRODOTTO, {cifredi(p), std::move(t)});
         t.implicito = implicito;
     }
     if (q != 1) {
-        t = nodo(Tipo::QUOZIENTE, {std::move(t), intero(q)});
+        t = ramo(Tipo::QUOZIENTE, {std::move(t), cifredi(q)});
     }
-    return r < 0 ? nodo(Tipo::OPPOSTO, {std::move(t)}) : t;
+    return r < 0 ? ramo(Tipo::OPPOSTO, {std::move(t)}) : t;
 }
 
 Disequazione disequazione(Espressione sinistra, algebra::Verso verso, Espressione destra) {
@@ -241,8 +241,8 @@ Radicale duelati(const Disequazione &d, const Espressione &destro) {
         r.sistemi = {{disequazione(ra, verso, multiplo(k * k * k, rb))}};
         return r;
     }
-    r.esistenza = {disequazione(ra, algebra::MAGGIOREUGUALE, zero()),
-                   disequazione(rb, algebra::MAGGIOREUGUALE, zero())};
+    r.esistenza = {disequazione(ra, algebra::MAGGIOREUGUALE, nodozero()),
+                   disequazione(rb, algebra::MAGGIOREUGUALE, nodozero())};
     std::vector<Disequazione> sistema = r.esistenza;
     sistema.push_back(disequazione(ra, verso, multiplo(k * k, rb)));
     r.sistemi = {sistema};
@@ -260,13 +260,13 @@ Espressione sposta(const Espressione &destra, const std::vector<Addendo> &altri)
     bool vuoto = nullo(destra);
     for (const Addendo &a : altri) {
         if (vuoto) {
-            b = a.meno ? *a.termine : nodo(Tipo::OPPOSTO, {*a.termine});
+            b = a.meno ? *a.termine : ramo(Tipo::OPPOSTO, {*a.termine});
             vuoto = false;
         } else {
-            b = nodo(a.meno ? Tipo::SOMMA : Tipo::DIFFERENZA, {std::move(b), *a.termine});
+            b = ramo(a.meno ? Tipo::SOMMA : Tipo::DIFFERENZA, {std::move(b), *a.termine});
         }
     }
-    return vuoto ? zero() : b;
+    return vuoto ? nodozero() : b;
 }
 
 Radicale costruisci(const Disequazione &typed) {
@@ -313,7 +313,7 @@ Radicale costruisci(const Disequazione &typed) {
         }
     }
     Espressione termine =
-        radicale.meno ? nodo(Tipo::OPPOSTO, {*radicale.termine}) : *radicale.termine;
+        radicale.meno ? ramo(Tipo::OPPOSTO, {*radicale.termine}) : *radicale.termine;
     Espressione b = d.destra;
     if (!altri.empty()) {
         r.isolata = true;
@@ -339,22 +339,22 @@ Radicale costruisci(const Disequazione &typed) {
     const bool stretta = verso == algebra::MAGGIORE || verso == algebra::MINORE;
     if (radice.indice == 3) {
         r.forma = FormaRadicale::CUBICA;
-        r.sistemi = {{disequazione(a, verso, potenza(b, 3))}};
+        r.sistemi = {{disequazione(a, verso, elevata(b, 3))}};
         return r;
     }
-    r.esistenza = {disequazione(a, algebra::MAGGIOREUGUALE, zero())};
+    r.esistenza = {disequazione(a, algebra::MAGGIOREUGUALE, nodozero())};
     if (verso == algebra::MAGGIORE || verso == algebra::MAGGIOREUGUALE) {
         r.forma = FormaRadicale::MAGGIORE;
-        r.sistemi = {{disequazione(b, algebra::MINORE, zero()),
-                      disequazione(a, algebra::MAGGIOREUGUALE, zero())},
-                     {disequazione(b, algebra::MAGGIOREUGUALE, zero()),
-                      disequazione(a, verso, potenza(b, 2))}};
+        r.sistemi = {{disequazione(b, algebra::MINORE, nodozero()),
+                      disequazione(a, algebra::MAGGIOREUGUALE, nodozero())},
+                     {disequazione(b, algebra::MAGGIOREUGUALE, nodozero()),
+                      disequazione(a, verso, elevata(b, 2))}};
     } else {
         r.forma = FormaRadicale::MINORE;
         r.sistemi = {
-            {disequazione(a, algebra::MAGGIOREUGUALE, zero()),
-             disequazione(b, stretta ? algebra::MAGGIORE : algebra::MAGGIOREUGUALE, zero()),
-             disequazione(a, verso, potenza(b, 2))}};
+            {disequazione(a, algebra::MAGGIOREUGUALE, nodozero()),
+             disequazione(b, stretta ? algebra::MAGGIORE : algebra::MAGGIOREUGUALE, nodozero()),
+             disequazione(a, verso, elevata(b, 2))}};
     }
     return r;
 }

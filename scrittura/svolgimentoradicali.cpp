@@ -33,7 +33,7 @@ std::string soloinsieme(const std::vector<esatto::Intervallo> &insieme, const Al
     return testoinsieme(insieme, true, alfa).substr(4);
 }
 
-void aggiungi(std::vector<std::string> &righe, const std::vector<std::string> &altre) {
+void accoda(std::vector<std::string> &righe, const std::vector<std::string> &altre) {
     righe.insert(righe.end(), altre.begin(), altre.end());
 }
 
@@ -92,15 +92,15 @@ std::vector<std::string> svolgimentoradicali(const Disequazione &tipata,
         {"Svolgimento", "La disequazione " + testo(tipata) +
                             " ha l'incognita sotto radice: si isola il radicale, poi si risolvono "
                             "i sistemi che la sostituiscono."});
-    aggiungi(righe, impagina(isolamento(radicale)));
+    accoda(righe, impagina(isolamento(radicale)));
     righe.emplace_back();
     const Disequazione &c = radicale.canonica;
     if (radicale.forma == FormaRadicale::CUBICA) {
-        aggiungi(righe, impagina({"Una radice cubica esiste per ogni x reale: nessuna condizione "
-                                  "di esistenza. Si elevano al cubo i due membri, e il verso "
-                                  "resta:"}));
-        aggiungi(righe, lavorosistema(radicale.sistemi.front(), risolto.sistemi.front(),
-                                      risolto.unione.sistemi.front(), colonne, unicode));
+        accoda(righe, impagina({"Una radice cubica esiste per ogni x reale: nessuna condizione "
+                                "di esistenza. Si elevano al cubo i due membri, e il verso "
+                                "resta:"}));
+        accoda(righe, lavorosistema(radicale.sistemi.front(), risolto.sistemi.front(),
+                                    risolto.unione.sistemi.front(), colonne, unicode));
         righe.emplace_back();
         righe.push_back(testoinsieme(risolto.unione.unione.insieme, unicode, alfa));
         return righe;
@@ -110,15 +110,15 @@ std::vector<std::string> svolgimentoradicali(const Disequazione &tipata,
     for (std::size_t i = 0; i < radicale.esistenza.size(); ++i) {
         ce += (i > 0 ? " e " : "") + testo(radicale.esistenza[i]);
     }
-    aggiungi(righe, impagina({"Condizioni di esistenza: un radicando di una radice quadrata non è "
-                              "negativo.",
-                              ce}));
+    accoda(righe, impagina({"Condizioni di esistenza: un radicando di una radice quadrata non è "
+                            "negativo.",
+                            ce}));
     for (std::size_t i = 0; i < radicale.esistenza.size(); ++i) {
         const std::vector<std::string> lavoro =
             svolgimentodi(radicale.esistenza[i], risolto.esistenza[i], colonne, unicode);
         righe.insert(righe.end(), lavoro.begin() + 1, lavoro.end() - 1);
     }
-    aggiungi(righe, impagina({"C.E. = " + soloinsieme(risolto.condizioni.insieme, alfa)}));
+    accoda(righe, impagina({"C.E. = " + soloinsieme(risolto.condizioni.insieme, alfa)}));
     righe.emplace_back();
     if (radicale.forma != FormaRadicale::MAGGIORE) {
         const std::string perche =
@@ -128,16 +128,16 @@ std::vector<std::string> svolgimentoradicali(const Disequazione &tipata,
                 : "Un radicale non è mai negativo: " + testo(c) +
                       " chiede il secondo membro positivo, e allora si elevano al quadrato i "
                       "due membri. Il sistema:";
-        aggiungi(righe, impagina({perche, graffa(radicale.sistemi.front())}));
-        aggiungi(righe, lavorosistema(radicale.sistemi.front(), risolto.sistemi.front(),
-                                      risolto.unione.sistemi.front(), colonne, unicode));
+        accoda(righe, impagina({perche, graffa(radicale.sistemi.front())}));
+        accoda(righe, lavorosistema(radicale.sistemi.front(), risolto.sistemi.front(),
+                                    risolto.unione.sistemi.front(), colonne, unicode));
         righe.emplace_back();
         righe.push_back(testoinsieme(risolto.unione.unione.insieme, unicode, alfa));
         return righe;
     }
     const std::string b = scrittura::testoespressione(c.destra, true);
-    aggiungi(righe,
-             impagina({testo(c) + " è l'unione di due sistemi, secondo il segno di " + b + "."}));
+    accoda(righe,
+           impagina({testo(c) + " è l'unione di due sistemi, secondo il segno di " + b + "."}));
     const std::string titoli[] = {
         "Primo sistema (I): dove " + b +
             " < 0 la disequazione è vera in tutto il C.E., perché un radicale non è mai "
@@ -146,16 +146,16 @@ std::vector<std::string> svolgimentoradicali(const Disequazione &tipata,
             " ≥ 0 i due membri non sono negativi e si elevano al quadrato:"};
     for (std::size_t i = 0; i < 2; ++i) {
         righe.emplace_back();
-        aggiungi(righe, impagina({titoli[i], graffa(radicale.sistemi[i])}));
-        aggiungi(righe, lavorosistema(radicale.sistemi[i], risolto.sistemi[i],
-                                      risolto.unione.sistemi[i], colonne, unicode));
+        accoda(righe, impagina({titoli[i], graffa(radicale.sistemi[i])}));
+        accoda(righe, lavorosistema(radicale.sistemi[i], risolto.sistemi[i],
+                                    risolto.unione.sistemi[i], colonne, unicode));
     }
     righe.emplace_back();
-    aggiungi(righe, impagina({"Le x di almeno uno dei due sistemi, I ∪ II:"}));
-    aggiungi(righe, disegno(risolto.unione.unione, {"I", "II", "S"}, colonne, unicode, alfa));
+    accoda(righe, impagina({"Le x di almeno uno dei due sistemi, I ∪ II:"}));
+    accoda(righe, disegno(risolto.unione.unione, {"I", "II", "S"}, colonne, unicode, alfa));
     righe.emplace_back();
-    aggiungi(righe, impagina({"Quindi la disequazione è vera " +
-                              insiemeindisequazioni(risolto.unione.unione.insieme, alfa) + "."}));
+    accoda(righe, impagina({"Quindi la disequazione è vera " +
+                            insiemeindisequazioni(risolto.unione.unione.insieme, alfa) + "."}));
     righe.emplace_back();
     righe.push_back(testoinsieme(risolto.unione.unione.insieme, unicode, alfa));
     return righe;

@@ -304,14 +304,19 @@ Radicale costruisci(const Disequazione &typed) {
     std::vector<Addendo> termini;
     addendi(d.sinistra, false, termini);
     std::vector<Addendo> altri;
-    Addendo radicale{nullptr, false};
+    const Addendo *trovato = nullptr;
     for (const Addendo &a : termini) {
         if (radicalidi(*a.termine).empty()) {
             altri.push_back(a);
         } else {
-            radicale = a;
+            trovato = &a;
         }
     }
+    if (trovato == nullptr) {
+        // Every radical stands in a term of its side: never reached.
+        errore(radici.front()->colonna, "radicale non trovato tra i termini");
+    }
+    const Addendo radicale = *trovato;
     Espressione termine =
         radicale.meno ? ramo(Tipo::OPPOSTO, {*radicale.termine}) : *radicale.termine;
     Espressione b = d.destra;

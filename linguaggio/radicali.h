@@ -20,27 +20,27 @@ enum class FormaRadicale {
 };
 
 struct Radicale {
-    FormaRadicale forma = FormaRadicale::MAGGIORE;
     // The steps from the typed inequality to the form √A ⋚ B, each an
     // inequality with the same solutions: the radical brought to the left
     // (the relation turned), the other terms moved to the right, then the
     // whole divided by the radical's constant coefficient (the relation
-    // turned when it is negative). Each flag tells whether its step was
-    // taken; `forma…` the inequality after it.
-    bool girata = false;
+    // turned when it is negative). The flags below tell which steps were
+    // taken; each `dopo…` is the inequality after its step.
     Disequazione dopogiro;
-    bool isolata = false;
     Disequazione dopoisolamento;
-    bool divisa = false;
     algebra::Razionale coefficiente = 1;
-    // √A ⋚ B, ∛A ⋚ B or √A ⋚ √B (then B is the right radical's radicand).
+    // √A ⋚ B, ∛A ⋚ B or √A ⋚ k₂√B (k₂ after dividing by k₁).
     Disequazione canonica;
-    algebra::Razionale coefficientedestro = 1; // DUE: k₂ of k₁√A ⋚ k₂√B, after dividing by k₁
+    algebra::Razionale coefficientedestro = 1;
     // Each radicand ≥ 0 (none for a cube root).
     std::vector<Disequazione> esistenza;
     // The systems whose union is the set: each a list of inequalities
     // without radicals of the unknown.
     std::vector<std::vector<Disequazione>> sistemi;
+    FormaRadicale forma = FormaRadicale::MAGGIORE;
+    bool girata = false;
+    bool isolata = false;
+    bool divisa = false;
 };
 
 using LetturaRadicale = std::variant<Radicale, Errore>;

@@ -275,8 +275,8 @@ Radicale costruisci(const Disequazione &typed) {
     if (sinistri.empty() && destri.empty()) {
         errore(0, "nessun radicale con l'incognita");
     }
-    for (const std::vector<const Espressione *> *radici : {&sinistri, &destri}) {
-        for (const Espressione *radice : *radici) {
+    for (const std::vector<const Espressione *> *lato : {&sinistri, &destri}) {
+        for (const Espressione *radice : *lato) {
             const std::vector<const Espressione *> dentro = radicalidi(radice->figli[0]);
             if (!dentro.empty()) {
                 errore(dentro.front()->colonna,

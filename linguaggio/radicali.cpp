@@ -297,9 +297,9 @@ Radicale costruisci(const Disequazione &typed) {
         d = disequazione(typed.destra, algebra::specchio(typed.verso), typed.sinistra);
         r.dopogiro = d;
     }
-    const std::vector<const Espressione *> radici = radicalidi(d.sinistra);
-    if (radici.size() > 1) {
-        duradicali(*radici[1]);
+    const std::vector<const Espressione *> asinistra = radicalidi(d.sinistra);
+    if (asinistra.size() > 1) {
+        duradicali(*asinistra[1]);
     }
     std::vector<Addendo> termini;
     addendi(d.sinistra, false, termini);
@@ -314,7 +314,7 @@ Radicale costruisci(const Disequazione &typed) {
     }
     if (trovato == nullptr) {
         // Every radical stands in a term of its side: never reached.
-        errore(radici.front()->colonna, "radicale non trovato tra i termini");
+        errore(asinistra.front()->colonna, "radicale non trovato tra i termini");
     }
     const Addendo radicale = *trovato;
     Espressione termine =

@@ -299,7 +299,8 @@ Radicale costruisci(const Disequazione &typed) {
     }
     const std::vector<const Espressione *> asinistra = radicalidi(d.sinistra);
     if (asinistra.size() > 1) {
-        duradicali(*asinistra[1]);
+        const Espressione &secondo = *asinistra[1];
+        duradicali(secondo);
     }
     std::vector<Addendo> termini;
     addendi(d.sinistra, false, termini);

@@ -938,7 +938,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     verifica(!s.parti.empty(), "a line read as no inequality");
     verifica(!s.doppia || s.parti.size() == 2, "a double inequality without two halves");
     if (s.parti.size() == 1 && linguaggio::radicaleconincognita(s.parti.front())) {
-        verifica(!verificaparte(s.parti.front()), "a radical of the unknown reduced as a number");
+        // Its round trip through the writer; a radicand such as x⁰ even
+        // reduces, and is then checked as a polynomial too.
+        (void)verificaparte(s.parti.front());
         verificaradicale(s.parti.front(), size);
         return 0;
     }

@@ -9,11 +9,13 @@
 #include "irrazionali.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
+#include "radicali.h"
 #include "radicireali.h"
 #include "riduzione.h"
 #include "simboli.h"
 #include "sistema.h"
 #include "svolgimentoirrazionale.h"
+#include "svolgimentoradicali.h"
 #include "svolgimentosistema.h"
 #include "testiesatti.h"
 
@@ -119,7 +121,7 @@ void scriviinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode)
     std::cout << '\n';
 }
 
-// Each inequality of the line solved, as a polynomial or, with the unknown
+// Each inequality of the list solved, as a polynomial or, with the unknown
 // in a denominator, as a fraction; false, with the refusal written, when
 // one cannot be read.
 bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequazione> &disequazioni,
@@ -173,9 +175,44 @@ bool coefficientiirrazionali(const linguaggio::Sistema &letto) {
 
 } // namespace
 
+// An inequality with a radical of the unknown: its conditions of existence
+// and its systems, each solved, the systems joined.
+bool risolviradicale(std::string_view testo, Risolto &risolto, linguaggio::Errore *rifiuto) {
+    const linguaggio::LetturaRadicale lettura = linguaggio::radicali(risolto.letto.parti.front());
+    if (const auto *errore = std::get_if<linguaggio::Errore>(&lettura)) {
+        rifiuta(testo, errore, errore->messaggio);
+        if (rifiuto != nullptr) {
+            *rifiuto = *errore;
+        }
+        return false;
+    }
+    Radicalerisolto &r = risolto.radicale.emplace();
+    r.lettura = std::get<linguaggio::Radicale>(lettura);
+    for (const std::vector<linguaggio::Disequazione> &sistema : r.lettura.sistemi) {
+        r.risolto.sistemi.emplace_back();
+        if (!risolviparti(testo, sistema, r.risolto.sistemi.back(), rifiuto)) {
+            return false;
+        }
+    }
+    r.risolto.unione = sistema::unionedisistemi(r.risolto.sistemi);
+    if (!risolviparti(testo, r.lettura.esistenza, r.risolto.esistenza, rifiuto)) {
+        return false;
+    }
+    std::vector<std::vector<esatto::Intervallo>> insiemi(r.risolto.esistenza.size());
+    std::transform(r.risolto.esistenza.begin(), r.risolto.esistenza.end(), insiemi.begin(),
+                   sistema::insiemedi);
+    r.risolto.condizioni = sistema::interseca(insiemi);
+    risolto.insieme = r.risolto.unione.unione.insieme;
+    return true;
+}
+
 bool risolviletto(std::string_view testo, linguaggio::Sistema letto, Risolto &risolto,
                   linguaggio::Errore *rifiuto) {
     risolto.letto = std::move(letto);
+    if (risolto.letto.parti.size() == 1 &&
+        linguaggio::radicaleconincognita(risolto.letto.parti.front())) {
+        return risolviradicale(testo, risolto, rifiuto);
+    }
     if (coefficientiirrazionali(risolto.letto)) {
         const linguaggio::Disequazione &d = risolto.letto.parti[0];
         const linguaggio::RiduzioneIrrazionale riduzione = linguaggio::riduciirrazionale(d);
@@ -216,7 +253,10 @@ void scrivirisolto(const Risolto &risolto, bool svolgimento) {
     // The terminal's width is asked for only when the working is written.
     const int colonne = consolewidth() - TAB - 1;
     std::vector<std::string> righe;
-    if (risolto.irrazionale) {
+    if (risolto.radicale) {
+        righe = svolgimentoradicali(risolto.letto.parti.front(), risolto.radicale->lettura,
+                                    risolto.radicale->risolto, colonne, unicode);
+    } else if (risolto.irrazionale) {
         righe = svolgimentoirrazionale(risolto.letto.parti.front(), *risolto.irrazionale, colonne,
                                        unicode);
     } else if (risolto.parti.size() == 1) {

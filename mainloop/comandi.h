@@ -19,18 +19,28 @@ int comandi(const std::vector<std::string> &testi, bool svolgimento);
 #include "esatto.h"
 #include "irrazionale.h"
 #include "linguaggio.h"
+#include "radicali.h"
 #include "sistema.h"
+#include "svolgimentoradicali.h"
 
 #include <optional>
 #include <string_view>
 
+// One inequality with a radical of the unknown: its systems as built, and
+// solved.
+struct Radicalerisolto {
+    linguaggio::Radicale lettura;
+    RadicaleRisolto risolto;
+};
+
 // A line read and solved: its inequalities, each one's solution, and the
 // set of the line (the intersection of a system). One inequality with a
-// square root among its coefficients is solved over p + q√d instead, and
-// has no parti.
+// square root among its coefficients is solved over p + q√d instead, one
+// with a radical of the unknown by its systems; neither has parti.
 struct Risolto {
     linguaggio::Sistema letto;
     std::optional<irrazionale::Risoluzione> irrazionale;
+    std::optional<Radicalerisolto> radicale;
     std::vector<sistema::Parte> parti;
     sistema::Risoluzione risoluzione; // a system's
     std::vector<esatto::Intervallo> insieme;

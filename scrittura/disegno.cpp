@@ -364,6 +364,12 @@ std::vector<std::string> disegno(const sistema::Risoluzione &sistema, int colonn
         nomi.push_back(nomeinsieme(i, unicode));
     }
     nomi.emplace_back("S");
+    return disegno(sistema, nomi, colonne, unicode, alfa);
+}
+
+std::vector<std::string> disegno(const sistema::Risoluzione &sistema,
+                                 const std::vector<std::string> &nomi, int colonne, bool unicode,
+                                 const Alfa &alfa) {
     const Impianto p = impianto(sistema.estremi, nomi, colonne, unicode, alfa);
     std::vector<std::string> righe = p.righe;
     for (std::size_t i = 0; i < sistema.dentro.size(); ++i) {

@@ -58,3 +58,9 @@ std::vector<std::string> disegno(const fratta::Risoluzione &fratta, int colonne,
 // intersection, S.
 std::vector<std::string> disegno(const sistema::Risoluzione &sistema, int colonne, bool unicode,
                                  const Alfa &alfa = {});
+
+// The same with the rows named in `nomi`, the last row's name last: the
+// systems of a union, I and II, whose inequalities are S₁, S₂… within each.
+std::vector<std::string> disegno(const sistema::Risoluzione &sistema,
+                                 const std::vector<std::string> &nomi, int colonne, bool unicode,
+                                 const Alfa &alfa = {});

@@ -143,7 +143,13 @@ std::string inascii(const std::string &testo) {
             const std::string indice = inizia(testo, i, "\u221B") ? "3" : "4";
             i += std::strlen("\u221B");
             per(uscita);
-            uscita += potenzafratta(argomento(testo, i), indice);
+            const std::string base = argomento(testo, i);
+            // A cube root of the unknown as the typed language spells it,
+            // cbrt(x - 1): (x - 1)^(1/3) is no real number for x < 1 to a
+            // computer algebra system.
+            uscita += indice == "3" && base.find('x') != std::string::npos
+                          ? "cbrt(" + base + ")"
+                          : potenzafratta(base, indice);
             continue;
         }
         const Voce *v = voce(SEGNI, testo, i);

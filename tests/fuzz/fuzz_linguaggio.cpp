@@ -22,6 +22,14 @@
 //   - every line of the working that reads as one inequality (each step
 //     between the typed one and the factored form) is true at those points
 //     exactly where the typed inequality is, wherever the typed one exists;
+//   - a line with a radical of the unknown is turned into its systems
+//     (linguaggio/radicali.h), each inequality of each system checked as
+//     above, and the union of the systems' sets holds a point exactly when
+//     the typed inequality is true there, decided exactly even where a root
+//     is irrational: each side as an interval of rationals narrowed by
+//     integer roots at growing precision, or, where the sides are equal, as
+//     q·√r compared through q²·r; each step that isolates the radical is
+//     checked so too, and the working's identities as below;
 //   - every "A = B" of the working where A and B read as expressions, both
 //     with the unknown or both without (an identity: an expansion, a
 //     factorisation, a computation), holds wherever both sides exist. One side with x and the other
@@ -30,12 +38,14 @@
 #include "fratta.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
+#include "radicali.h"
 #include "radice.h"
 #include "reale.h"
 #include "riduzione.h"
 #include "simboli.h"
 #include "sistema.h"
 #include "svolgimentofratta.h"
+#include "svolgimentoradicali.h"
 #include "svolgimentotipato.h"
 
 #include <algorithm>
@@ -107,10 +117,15 @@ Razionale numero(const std::string &cifre) {
 // The largest r with r^k <= n, for n >= 0, by halving a range: the oracle's
 // own, not the program's.
 algebra::Intero radicebassa(const algebra::Intero &n, unsigned k) {
-    algebra::Intero alto = 1;
-    while (boost::multiprecision::pow(alto, k) <= n) {
-        alto *= 2;
+    if (n == 0) {
+        return 0;
     }
+    if (k == 2) {
+        return boost::multiprecision::sqrt(n);
+    }
+    // 2^(bits/k + 1) is above the root: the halving starts there, not from 1,
+    // for the numbers of a thousand bits that the narrowing of a root takes.
+    algebra::Intero alto = algebra::Intero(1) << (boost::multiprecision::msb(n) / k + 1);
     algebra::Intero basso = 0;
     while (alto - basso > 1) {
         const algebra::Intero medio = (basso + alto) / 2;
@@ -195,6 +210,279 @@ std::optional<Razionale> differenza(const Disequazione &d, const Razionale &x) {
     const std::optional<Razionale> a = valore(d.sinistra, x);
     const std::optional<Razionale> b = valore(d.destra, x);
     return a && b ? std::optional<Razionale>(*a - *b) : std::nullopt;
+}
+
+// The value of a tree with irrational roots, at a rational x: each node an
+// interval of rationals that holds its value, the roots narrowed to
+// 2^-precisione by integer roots; what is not known at that precision
+// (a divisor or a radicand whose interval holds 0) is INCERTO.
+enum class Esito { VALE, NONESISTE, INCERTO };
+
+struct Stima {
+    Esito esito = Esito::VALE;
+    Razionale basso;
+    Razionale alto;
+};
+
+Stima punto(const Razionale &v) {
+    return Stima{Esito::VALE, v, v};
+}
+
+Stima esito(Esito e) {
+    return Stima{e, Razionale(0), Razionale(0)};
+}
+
+Stima prodotto(const Stima &a, const Stima &b) {
+    const Razionale p[] = {a.basso * b.basso, a.basso * b.alto, a.alto * b.basso, a.alto * b.alto};
+    return Stima{Esito::VALE, *std::min_element(std::begin(p), std::end(p)),
+                 *std::max_element(std::begin(p), std::end(p))};
+}
+
+// floor(r^(1/k) 2^p) / 2^p and one step above: below and above the root of
+// r >= 0.
+Razionale radicesotto(const Razionale &r, unsigned indice, unsigned precisione) {
+    const algebra::Intero scala = algebra::Intero(1) << (precisione * indice);
+    const algebra::Intero n =
+        boost::multiprecision::numerator(r) * scala / boost::multiprecision::denominator(r);
+    return algebra::frazione(radicebassa(n, indice), algebra::Intero(1) << precisione);
+}
+
+Razionale radicesopra(const Razionale &r, unsigned indice, unsigned precisione) {
+    return radicesotto(r, indice, precisione) +
+           algebra::frazione(1, algebra::Intero(1) << precisione);
+}
+
+Stima stima(const Espressione &e, const Razionale &x, unsigned precisione) {
+    const auto figlio = [&](std::size_t i) { return stima(e.figli[i], x, precisione); };
+    switch (e.tipo) {
+    case Tipo::NUMERO:
+        return punto(numero(e.cifre));
+    case Tipo::INCOGNITA:
+        return punto(x);
+    case Tipo::PARENTESI:
+        return figlio(0);
+    case Tipo::OPPOSTO: {
+        const Stima a = figlio(0);
+        return a.esito != Esito::VALE ? a : Stima{Esito::VALE, -a.alto, -a.basso};
+    }
+    case Tipo::ASSOLUTO: {
+        const Stima a = figlio(0);
+        if (a.esito != Esito::VALE || a.basso >= 0) {
+            return a;
+        }
+        if (a.alto <= 0) {
+            return Stima{Esito::VALE, -a.alto, -a.basso};
+        }
+        return Stima{Esito::VALE, Razionale(0), std::max(Razionale(-a.basso), a.alto)};
+    }
+    case Tipo::SOMMA:
+    case Tipo::DIFFERENZA:
+    case Tipo::PRODOTTO:
+    case Tipo::QUOZIENTE: {
+        const Stima a = figlio(0);
+        const Stima b = figlio(1);
+        if (a.esito != Esito::VALE || b.esito != Esito::VALE) {
+            return esito(a.esito == Esito::NONESISTE || b.esito == Esito::NONESISTE
+                             ? Esito::NONESISTE
+                             : Esito::INCERTO);
+        }
+        switch (e.tipo) {
+        case Tipo::SOMMA:
+            return Stima{Esito::VALE, a.basso + b.basso, a.alto + b.alto};
+        case Tipo::DIFFERENZA:
+            return Stima{Esito::VALE, a.basso - b.alto, a.alto - b.basso};
+        case Tipo::PRODOTTO:
+            return prodotto(a, b);
+        default:
+            if (b.basso == 0 && b.alto == 0) {
+                return esito(Esito::NONESISTE);
+            }
+            if (b.basso <= 0 && b.alto >= 0) {
+                return esito(Esito::INCERTO);
+            }
+            return prodotto(a, Stima{Esito::VALE, 1 / b.alto, 1 / b.basso});
+        }
+    }
+    case Tipo::POTENZA: {
+        const Stima b = figlio(0);
+        if (b.esito != Esito::VALE) {
+            return b;
+        }
+        if (e.esponente == 0) {
+            if (b.basso == 0 && b.alto == 0) {
+                return esito(Esito::NONESISTE);
+            }
+            return b.basso <= 0 && b.alto >= 0 ? esito(Esito::INCERTO) : punto(Razionale(1));
+        }
+        Stima p = b;
+        for (unsigned i = 1; i < e.esponente; ++i) {
+            p = prodotto(p, b);
+        }
+        return p;
+    }
+    case Tipo::RADICE: {
+        const Stima a = figlio(0);
+        if (a.esito != Esito::VALE) {
+            return a;
+        }
+        if (a.basso == a.alto) {
+            if (const std::optional<Razionale> r = radicerazionale(a.basso, e.indice)) {
+                return punto(*r);
+            }
+        }
+        if (e.indice == 2) {
+            if (a.alto < 0) {
+                return esito(Esito::NONESISTE);
+            }
+            if (a.basso < 0) {
+                return esito(Esito::INCERTO);
+            }
+            return Stima{Esito::VALE, radicesotto(a.basso, 2, precisione),
+                         radicesopra(a.alto, 2, precisione)};
+        }
+        // The cube root is odd: below a negative r, minus the root above -r.
+        const auto sotto3 = [&](const Razionale &r) {
+            return r >= 0 ? radicesotto(r, 3, precisione)
+                          : Razionale(-radicesopra(Razionale(-r), 3, precisione));
+        };
+        const auto sopra3 = [&](const Razionale &r) {
+            return r >= 0 ? radicesopra(r, 3, precisione)
+                          : Razionale(-radicesotto(Razionale(-r), 3, precisione));
+        };
+        return Stima{Esito::VALE, sotto3(a.basso), sopra3(a.alto)};
+    }
+    }
+    verifica(false, "a node of no known kind");
+    return esito(Esito::INCERTO);
+}
+
+// The value as q·√r, r a positive integer, where the tree allows it (sums
+// only of terms with the same r): what tells two equal irrational sides
+// apart from two close ones. Nothing where it does not, or where a divisor
+// is 0.
+struct Monomio {
+    Razionale q;
+    algebra::Intero r;
+};
+
+std::optional<Monomio> monomio(const Espressione &e, const Razionale &x) {
+    const auto figlio = [&](std::size_t i) { return monomio(e.figli[i], x); };
+    switch (e.tipo) {
+    case Tipo::NUMERO:
+        return Monomio{numero(e.cifre), 1};
+    case Tipo::INCOGNITA:
+        return Monomio{x, 1};
+    case Tipo::PARENTESI:
+        return figlio(0);
+    case Tipo::OPPOSTO:
+    case Tipo::ASSOLUTO: {
+        std::optional<Monomio> a = figlio(0);
+        if (a && (e.tipo == Tipo::OPPOSTO || a->q < 0)) {
+            a->q = -a->q;
+        }
+        return a;
+    }
+    case Tipo::SOMMA:
+    case Tipo::DIFFERENZA:
+    case Tipo::PRODOTTO:
+    case Tipo::QUOZIENTE: {
+        const std::optional<Monomio> a = figlio(0);
+        std::optional<Monomio> b = figlio(1);
+        if (!a || !b) {
+            return std::nullopt;
+        }
+        if (e.tipo == Tipo::PRODOTTO) {
+            return Monomio{a->q * b->q, a->r * b->r};
+        }
+        if (e.tipo == Tipo::QUOZIENTE) {
+            if (b->q == 0) {
+                return std::nullopt;
+            }
+            return Monomio{a->q / (b->q * Razionale(b->r)), a->r * b->r};
+        }
+        if (e.tipo == Tipo::DIFFERENZA) {
+            b->q = -b->q;
+        }
+        if (a->q == 0) {
+            return b;
+        }
+        if (b->q == 0) {
+            return a;
+        }
+        return a->r == b->r ? std::optional<Monomio>(Monomio{a->q + b->q, a->r}) : std::nullopt;
+    }
+    case Tipo::POTENZA: {
+        const std::optional<Monomio> b = figlio(0);
+        if (!b || (e.esponente == 0 && b->q == 0)) {
+            return std::nullopt;
+        }
+        return Monomio{potenza(b->q, e.esponente) *
+                           Razionale(boost::multiprecision::pow(b->r, e.esponente / 2)),
+                       e.esponente % 2 == 1 ? b->r : algebra::Intero(1)};
+    }
+    case Tipo::RADICE: {
+        const std::optional<Monomio> a = figlio(0);
+        if (!a || a->r != 1) {
+            return std::nullopt;
+        }
+        if (const std::optional<Razionale> r = radicerazionale(a->q, e.indice)) {
+            return Monomio{*r, 1};
+        }
+        if (e.indice != 2 || a->q < 0) {
+            return std::nullopt;
+        }
+        // √(n/d) = √(n·d)/d.
+        const algebra::Intero d = boost::multiprecision::denominator(a->q);
+        return Monomio{algebra::frazione(1, d), boost::multiprecision::numerator(a->q) * d};
+    }
+    }
+    return std::nullopt;
+}
+
+// The sign of q₁√r₁ − q₂√r₂.
+int confrontamonomi(const Monomio &a, const Monomio &b) {
+    const int sa = a.q.sign();
+    const int sb = b.q.sign();
+    if (sa != sb) {
+        return sa > sb ? 1 : -1;
+    }
+    const Razionale qa = a.q * a.q * Razionale(a.r);
+    const Razionale qb = b.q * b.q * Razionale(b.r);
+    return qa == qb ? 0 : (qa > qb ? sa : -sa);
+}
+
+// Whether d is true at x, decided exactly: false where it does not exist,
+// nothing where it cannot be decided (sides equal, irrational and of no
+// q·√r form).
+std::optional<bool> vera(const Disequazione &d, const Razionale &x) {
+    const std::optional<Razionale> esatta = differenza(d, x);
+    if (esatta) {
+        return algebra::soddisfa(esatta->sign(), d.verso);
+    }
+    for (unsigned precisione = 8; precisione <= 512; precisione *= 2) {
+        const Stima a = stima(d.sinistra, x, precisione);
+        const Stima b = stima(d.destra, x, precisione);
+        if (a.esito == Esito::NONESISTE || b.esito == Esito::NONESISTE) {
+            return false;
+        }
+        if (a.esito == Esito::INCERTO || b.esito == Esito::INCERTO) {
+            continue;
+        }
+        if (a.basso > b.alto) {
+            return algebra::soddisfa(1, d.verso);
+        }
+        if (a.alto < b.basso) {
+            return algebra::soddisfa(-1, d.verso);
+        }
+        if (precisione >= 64) {
+            const std::optional<Monomio> ma = monomio(d.sinistra, x);
+            const std::optional<Monomio> mb = monomio(d.destra, x);
+            if (ma && mb) {
+                return algebra::soddisfa(confrontamonomi(*ma, *mb), d.verso);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 Razionale horner(const algebra::Polinomio &p, const Razionale &x) {
@@ -526,6 +814,7 @@ std::string esito(const linguaggio::Riduzione &r) {
 struct Risolta {
     std::vector<esatto::Intervallo> insieme;
     std::vector<algebra::Reale> radici;
+    sistema::Parte parte;
 };
 
 std::optional<Risolta> verificaparte(const Disequazione &d) {
@@ -563,20 +852,100 @@ std::optional<Risolta> verificaparte(const Disequazione &d) {
     if (f->divisori.empty()) {
         const polinomiale::Risoluzione risoluzione =
             polinomiale::risolvipolinomio(f->numeratore, d.verso, f->fattori);
-        risolta =
-            Risolta{risoluzione.insieme, risoluzione.grado <= 2 ? risoluzione.quadratica.radici
-                                                                : risoluzione.schema.radici};
+        risolta = Risolta{risoluzione.insieme,
+                          risoluzione.grado <= 2 ? risoluzione.quadratica.radici
+                                                 : risoluzione.schema.radici,
+                          risoluzione};
         svolgimento = svolgimentotipato(d, risoluzione, LARGHEZZA, false);
     } else {
         const fratta::Risoluzione risoluzione =
             fratta::risolvifratta(f->numeratore, f->denominatore, f->divisori, d.verso);
-        risolta = Risolta{risoluzione.insieme, risoluzione.schema.radici};
+        risolta = Risolta{risoluzione.insieme, risoluzione.schema.radici, risoluzione};
         svolgimento = svolgimentofratta(d, risoluzione, LARGHEZZA, false);
     }
     verificainsieme({d}, risolta.radici, risolta.insieme);
     verificapassi(d, svolgimento, prove(risolta.radici, risolta.insieme));
     verificauguaglianze(svolgimento);
     return risolta;
+}
+
+// The solved parts of a list of inequalities, or nothing when one is
+// refused.
+std::optional<std::vector<Risolta>> verificaparti(const std::vector<Disequazione> &parti) {
+    std::vector<Risolta> risolte;
+    for (const Disequazione &d : parti) {
+        std::optional<Risolta> r = verificaparte(d);
+        if (!r) {
+            return std::nullopt;
+        }
+        risolte.push_back(std::move(*r));
+    }
+    return risolte;
+}
+
+std::vector<sistema::Parte> partidi(const std::vector<Risolta> &risolte) {
+    std::vector<sistema::Parte> parti;
+    for (const Risolta &r : risolte) {
+        parti.push_back(r.parte);
+    }
+    return parti;
+}
+
+// A line with a radical of the unknown: its systems solved and joined, and
+// the union against the typed inequality, and against each step that
+// isolates the radical, at the points that tell its stretches apart.
+void verificaradicale(const Disequazione &d, std::size_t lunghezza) {
+    const linguaggio::LetturaRadicale lettura = linguaggio::radicali(d);
+    if (const auto *e = std::get_if<Errore>(&lettura)) {
+        verifica(!e->messaggio.empty() && e->colonna <= lunghezza,
+                 "a radical refused without a message or past the end of the text");
+        return;
+    }
+    const linguaggio::Radicale &radicale = std::get<linguaggio::Radicale>(lettura);
+    RadicaleRisolto risolto;
+    std::vector<algebra::Reale> radici;
+    for (const std::vector<Disequazione> &s : radicale.sistemi) {
+        const std::optional<std::vector<Risolta>> risolte = verificaparti(s);
+        if (!risolte) {
+            return;
+        }
+        for (const Risolta &r : *risolte) {
+            radici.insert(radici.end(), r.radici.begin(), r.radici.end());
+        }
+        risolto.sistemi.push_back(partidi(*risolte));
+    }
+    risolto.unione = sistema::unionedisistemi(risolto.sistemi);
+    const std::vector<esatto::Intervallo> &insieme = risolto.unione.unione.insieme;
+    std::vector<const Disequazione *> passi{&d, &radicale.canonica};
+    if (radicale.girata) {
+        passi.push_back(&radicale.dopogiro);
+    }
+    if (radicale.isolata) {
+        passi.push_back(&radicale.dopoisolamento);
+    }
+    for (const Razionale &x : prove(radici, insieme)) {
+        if (!piccolo(x)) {
+            continue;
+        }
+        for (const Disequazione *passo : passi) {
+            const std::optional<bool> v = vera(*passo, x);
+            verifica(!v || *v == nelinsieme(insieme, algebra::razionale(x)),
+                     "the set of a radical and the typed inequality disagree at a point");
+        }
+    }
+    const std::optional<std::vector<Risolta>> esistenza = verificaparti(radicale.esistenza);
+    if (!esistenza) {
+        return;
+    }
+    risolto.esistenza = partidi(*esistenza);
+    std::vector<std::vector<esatto::Intervallo>> insiemi;
+    for (const Risolta &r : *esistenza) {
+        insiemi.push_back(r.insieme);
+    }
+    risolto.condizioni = sistema::interseca(insiemi);
+    for (const bool unicode : {true, false}) {
+        verificauguaglianze(svolgimentoradicali(d, radicale, risolto, LARGHEZZA, unicode));
+    }
 }
 
 } // namespace
@@ -595,6 +964,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     verifica(!s.parti.empty(), "a line read as no inequality");
     verifica(!s.doppia || s.parti.size() == 2, "a double inequality without two halves");
     verifica(s.dubbie.size() == dubbie(s.parti), "a reading that may surprise not told once");
+    if (s.parti.size() == 1 && linguaggio::radicaleconincognita(s.parti.front())) {
+        // Its round trip through the writer; a radicand such as x⁰ even
+        // reduces, and is then checked as a polynomial too.
+        (void)verificaparte(s.parti.front());
+        verificaradicale(s.parti.front(), size);
+        return 0;
+    }
     std::vector<std::vector<esatto::Intervallo>> insiemi;
     std::vector<algebra::Reale> radici;
     for (const Disequazione &d : s.parti) {

@@ -1,6 +1,9 @@
 #include "comandi.h"
 
+#include "assoluti.h"
+#include "casiassoluti.h"
 #include "console.h"
+#include "disequazioni.h"
 #include "fratta.h"
 #include "inascii.h"
 #include "linguaggio.h"
@@ -9,6 +12,7 @@
 #include "riduzione.h"
 #include "simboli.h"
 #include "sistema.h"
+#include "svolgimentoassoluti.h"
 #include "svolgimentosistema.h"
 #include "testiesatti.h"
 
@@ -88,21 +92,38 @@ void scriviinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode)
 // one cannot be read.
 bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequazione> &disequazioni,
                   std::vector<sistema::Parte> &parti) {
-    const std::vector<linguaggio::RiduzioneFratta> riduzioni =
-        linguaggio::riducifratte(disequazioni);
-    for (std::size_t i = 0; i < disequazioni.size(); ++i) {
-        const linguaggio::Disequazione &d = disequazioni[i];
-        const linguaggio::RiduzioneFratta &riduzione = riduzioni[i];
-        if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzione)) {
-            rifiuta(testo, errore, errore->messaggio);
-            return false;
-        }
-        const auto &f = std::get<linguaggio::Fratta>(riduzione);
-        parti.push_back(
-            f.divisori.empty()
-                ? sistema::Parte(polinomiale::risolvipolinomio(f.numeratore, d.verso, f.fattori))
-                : sistema::Parte(
-                      fratta::risolvifratta(f.numeratore, f.denominatore, f.divisori, d.verso)));
+    sistema::Parti risolte = sistema::risolvidisequazioni(disequazioni);
+    if (const auto *errore = std::get_if<linguaggio::Errore>(&risolte)) {
+        rifiuta(testo, errore, errore->messaggio);
+        return false;
+    }
+    parti = std::move(std::get<std::vector<sistema::Parte>>(risolte));
+    return true;
+}
+
+// One inequality with absolute values of the unknown: by the rule or by
+// cases, the signs of the arguments worked out only for the working.
+bool risolviassoluti(std::string_view testo, const linguaggio::Disequazione &disequazione,
+                     bool svolgimento) {
+    const sistema::RisoluzioneAssoluti risolta = sistema::risolviassoluti(disequazione);
+    const auto *errore = std::get_if<linguaggio::Errore>(&risolta);
+    const auto *assoluti = std::get_if<sistema::Assoluti>(&risolta);
+    sistema::LetturaSegni segni;
+    if (assoluti != nullptr && svolgimento && assoluti->casi.forma == linguaggio::Forma::CASI) {
+        segni = sistema::segniargomenti(assoluti->casi.argomenti);
+        errore = std::get_if<linguaggio::Errore>(&segni);
+    }
+    if (errore != nullptr) {
+        rifiuta(testo, errore, errore->messaggio);
+        return false;
+    }
+    const bool unicode = consoleunicode();
+    if (svolgimento) {
+        scrivisvolgimento(svolgimentoassoluti(disequazione, *assoluti,
+                                              std::get<sistema::Segni>(segni),
+                                              consolewidth() - TAB - 1, unicode));
+    } else {
+        scriviinsieme(assoluti->unione.unione.insieme, unicode);
     }
     return true;
 }
@@ -115,6 +136,9 @@ bool risolviuna(std::string_view testo, bool svolgimento) {
         return false;
     }
     const auto &letto = std::get<linguaggio::Sistema>(lettura);
+    if (letto.parti.size() == 1 && linguaggio::conassoluti(letto.parti.front())) {
+        return risolviassoluti(testo, letto.parti.front(), svolgimento);
+    }
     std::vector<sistema::Parte> parti;
     if (!risolviparti(testo, letto.parti, parti)) {
         return false;

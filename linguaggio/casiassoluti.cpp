@@ -9,12 +9,12 @@ namespace linguaggio {
 
 namespace {
 
-bool diincognita(const Espressione &e) {
+bool assolutodix(const Espressione &e) {
     return e.tipo == Tipo::ASSOLUTO && contiene(e.figli[0], Tipo::INCOGNITA);
 }
 
 bool contieneassoluti(const Espressione &e) {
-    if (diincognita(e)) {
+    if (assolutodix(e)) {
         return true;
     }
     for (const Espressione &figlio : e.figli) {
@@ -25,7 +25,7 @@ bool contieneassoluti(const Espressione &e) {
     return false;
 }
 
-Espressione nuovo(Tipo tipo, std::size_t colonna, std::vector<Espressione> figli = {}) {
+Espressione nuovonodo(Tipo tipo, std::size_t colonna, std::vector<Espressione> figli = {}) {
     Espressione n;
     n.tipo = tipo;
     n.colonna = colonna;
@@ -33,55 +33,56 @@ Espressione nuovo(Tipo tipo, std::size_t colonna, std::vector<Espressione> figli
     return n;
 }
 
-Espressione intero(const algebra::Intero &n, std::size_t colonna) {
-    Espressione e = nuovo(Tipo::NUMERO, colonna);
+Espressione numerointero(const algebra::Intero &n, std::size_t colonna) {
+    Espressione e = nuovonodo(Tipo::NUMERO, colonna);
     e.cifre = n.str();
     return e;
 }
 
-Espressione parentesi(Espressione dentro) {
+Espressione traparentesi(Espressione dentro) {
     const std::size_t colonna = dentro.colonna;
-    Espressione p = nuovo(Tipo::PARENTESI, colonna, {std::move(dentro)});
+    Espressione p = nuovonodo(Tipo::PARENTESI, colonna, {std::move(dentro)});
     p.parentesi = '(';
     return p;
 }
 
 // k as a tree: as typed when it is a number, else its value, which reads
 // better in −k < A < k than −(2·3 − 1).
-Espressione alberodi(const Espressione &typed, const algebra::Razionale &k, bool opposto) {
+Espressione alberodik(const Espressione &typed, const algebra::Razionale &k, bool opposto) {
     const std::size_t colonna = typed.colonna;
     if (k == 0) {
-        return intero(0, colonna);
+        return numerointero(0, colonna);
     }
     Espressione e = typed;
     if (typed.tipo != Tipo::NUMERO || k < 0) {
         const algebra::Razionale a = k < 0 ? algebra::Razionale(-k) : k;
-        e = intero(boost::multiprecision::numerator(a), colonna);
+        e = numerointero(boost::multiprecision::numerator(a), colonna);
         if (boost::multiprecision::denominator(a) != 1) {
-            e = nuovo(Tipo::QUOZIENTE, colonna,
-                      {std::move(e), intero(boost::multiprecision::denominator(a), colonna)});
+            e = nuovonodo(
+                Tipo::QUOZIENTE, colonna,
+                {std::move(e), numerointero(boost::multiprecision::denominator(a), colonna)});
         }
         opposto = opposto != (k < 0);
     }
-    return opposto ? nuovo(Tipo::OPPOSTO, colonna, {std::move(e)}) : e;
+    return opposto ? nuovonodo(Tipo::OPPOSTO, colonna, {std::move(e)}) : e;
 }
 
-Disequazione relazione(Espressione sinistra, algebra::Verso verso, Espressione destra) {
+Disequazione disequazionedi(Espressione sinistra, algebra::Verso verso, Espressione destra) {
     return Disequazione{std::move(sinistra), verso, std::move(destra)};
 }
 
 // |A| ⋚ k with k a number and nothing else on A's side, A without absolute
 // values: the rule's systems. False for any other inequality.
-bool regola(const Disequazione &d, Casi &c) {
+bool formabase(const Disequazione &d, Casi &c) {
     const Espressione *assoluto = &d.sinistra;
     const Espressione *k = &d.destra;
     c.verso = d.verso;
-    if (!diincognita(d.sinistra)) {
+    if (!assolutodix(d.sinistra)) {
         assoluto = &d.destra;
         k = &d.sinistra;
         c.verso = algebra::specchio(d.verso);
     }
-    if (!diincognita(*assoluto) || contiene(*k, Tipo::INCOGNITA) ||
+    if (!assolutodix(*assoluto) || contiene(*k, Tipo::INCOGNITA) ||
         contieneassoluti(assoluto->figli[0])) {
         return false;
     }
@@ -93,18 +94,18 @@ bool regola(const Disequazione &d, Casi &c) {
     c.k = p->size() == 0 ? algebra::Razionale(0) : (*p)[0];
     const Espressione &a = assoluto->figli[0];
     c.argomenti = {a};
-    const Espressione zero = intero(0, k->colonna);
+    const Espressione zero = numerointero(0, k->colonna);
     const bool largo = c.verso == algebra::MINOREUGUALE || c.verso == algebra::MAGGIOREUGUALE;
     if (c.verso == algebra::MINORE || c.verso == algebra::MINOREUGUALE) {
         const algebra::Verso minore = largo ? algebra::MINOREUGUALE : algebra::MINORE;
         if (c.k > 0) {
             c.forma = Forma::DENTRO;
-            c.sistemi = {{relazione(alberodi(*k, c.k, true), minore, a),
-                          relazione(a, minore, alberodi(*k, c.k, false))}};
+            c.sistemi = {{disequazionedi(alberodik(*k, c.k, true), minore, a),
+                          disequazionedi(a, minore, alberodik(*k, c.k, false))}};
         } else if (c.k == 0 && largo) {
             c.forma = Forma::ZERO;
-            c.sistemi = {{relazione(a, algebra::MAGGIOREUGUALE, zero),
-                          relazione(a, algebra::MINOREUGUALE, zero)}};
+            c.sistemi = {{disequazionedi(a, algebra::MAGGIOREUGUALE, zero),
+                          disequazionedi(a, algebra::MINOREUGUALE, zero)}};
         } else {
             c.forma = Forma::MAI;
         }
@@ -114,31 +115,31 @@ bool regola(const Disequazione &d, Casi &c) {
     const algebra::Verso minore = largo ? algebra::MINOREUGUALE : algebra::MINORE;
     if (c.k > 0) {
         c.forma = Forma::FUORI;
-        c.sistemi = {{relazione(a, minore, alberodi(*k, c.k, true))},
-                     {relazione(a, maggiore, alberodi(*k, c.k, false))}};
+        c.sistemi = {{disequazionedi(a, minore, alberodik(*k, c.k, true))},
+                     {disequazionedi(a, maggiore, alberodik(*k, c.k, false))}};
     } else if (c.k == 0 && !largo) {
         c.forma = Forma::DIVERSO;
-        c.sistemi = {{relazione(a, algebra::MINORE, zero)},
-                     {relazione(a, algebra::MAGGIORE, zero)}};
+        c.sistemi = {{disequazionedi(a, algebra::MINORE, zero)},
+                     {disequazionedi(a, algebra::MAGGIORE, zero)}};
     } else {
         c.forma = Forma::SEMPRE;
-        c.sistemi = {{relazione(a, algebra::MAGGIOREUGUALE, zero)},
-                     {relazione(a, algebra::MINORE, zero)}};
+        c.sistemi = {{disequazionedi(a, algebra::MAGGIOREUGUALE, zero)},
+                     {disequazionedi(a, algebra::MINORE, zero)}};
     }
     return true;
 }
 
-void raccogli(const Espressione &e, std::vector<const Espressione *> &assoluti) {
+void raccogliassoluti(const Espressione &e, std::vector<const Espressione *> &assoluti) {
     for (const Espressione &figlio : e.figli) {
-        raccogli(figlio, assoluti);
+        raccogliassoluti(figlio, assoluti);
     }
-    if (diincognita(e)) {
+    if (assolutodix(e)) {
         assoluti.push_back(&e);
     }
 }
 
 // One combination of signs applied to a tree, the innermost absolute value
-// first, in the order raccogli finds them.
+// first, in the order raccogliassoluti finds them.
 struct Combinazione {
     const std::vector<bool> &positivi;
     std::size_t prossimo = 0;
@@ -162,34 +163,35 @@ void sistemaopposto(Espressione &padre, std::size_t i) {
     }
     if (!(somma && i == 0) && padre.tipo != Tipo::PARENTESI && padre.tipo != Tipo::ASSOLUTO &&
         padre.tipo != Tipo::RADICE) {
-        figlio = parentesi(std::move(figlio));
+        figlio = traparentesi(std::move(figlio));
     }
 }
 
 // The tree with its absolute values replaced; `opposto` says whether the
 // tree itself became −(A).
-Espressione sostituisci(const Espressione &e, Combinazione &c, bool &opposto) {
+Espressione sostituisciassoluti(const Espressione &e, Combinazione &c, bool &opposto) {
     Espressione r = e;
     for (std::size_t i = 0; i < r.figli.size(); ++i) {
         bool suo = false;
-        r.figli[i] = sostituisci(e.figli[i], c, suo);
+        r.figli[i] = sostituisciassoluti(e.figli[i], c, suo);
         if (suo) {
             sistemaopposto(r, i);
         }
     }
     opposto = false;
-    if (!diincognita(e)) {
+    if (!assolutodix(e)) {
         return r;
     }
     const bool positivo = c.positivi[c.prossimo++];
     Espressione argomento = std::move(r.figli[0]);
-    c.condizioni.push_back(relazione(
-        argomento, positivo ? algebra::MAGGIOREUGUALE : algebra::MINORE, intero(0, e.colonna)));
+    c.condizioni.push_back(disequazionedi(argomento,
+                                          positivo ? algebra::MAGGIOREUGUALE : algebra::MINORE,
+                                          numerointero(0, e.colonna)));
     const bool atomo = argomento.tipo == Tipo::INCOGNITA || argomento.tipo == Tipo::PARENTESI;
-    Espressione sostituto = atomo ? std::move(argomento) : parentesi(std::move(argomento));
+    Espressione sostituto = atomo ? std::move(argomento) : traparentesi(std::move(argomento));
     sostituto.colonna = e.colonna;
     if (!positivo) {
-        sostituto = nuovo(Tipo::OPPOSTO, e.colonna, {std::move(sostituto)});
+        sostituto = nuovonodo(Tipo::OPPOSTO, e.colonna, {std::move(sostituto)});
         opposto = true;
     }
     c.sostituti.push_back(sostituto);
@@ -204,13 +206,13 @@ bool conassoluti(const Disequazione &disequazione) {
 
 LetturaCasi casiassoluti(const Disequazione &disequazione) {
     Casi c;
-    if (regola(disequazione, c)) {
+    if (formabase(disequazione, c)) {
         return c;
     }
     c = Casi{};
     std::vector<const Espressione *> assoluti;
-    raccogli(disequazione.sinistra, assoluti);
-    raccogli(disequazione.destra, assoluti);
+    raccogliassoluti(disequazione.sinistra, assoluti);
+    raccogliassoluti(disequazione.destra, assoluti);
     if (assoluti.size() > MASSIMIASSOLUTI) {
         return Errore{assoluti[MASSIMIASSOLUTI]->colonna,
                       "più di " + std::to_string(MASSIMIASSOLUTI) +
@@ -228,8 +230,8 @@ LetturaCasi casiassoluti(const Disequazione &disequazione) {
         Combinazione k{positivi, 0, {}, {}};
         bool opposto = false;
         Disequazione sostituita{
-            sostituisci(disequazione.sinistra, k, opposto), disequazione.verso, {}};
-        sostituita.destra = sostituisci(disequazione.destra, k, opposto);
+            sostituisciassoluti(disequazione.sinistra, k, opposto), disequazione.verso, {}};
+        sostituita.destra = sostituisciassoluti(disequazione.destra, k, opposto);
         std::vector<Disequazione> sistema = std::move(k.condizioni);
         sistema.push_back(std::move(sostituita));
         c.sistemi.push_back(std::move(sistema));

@@ -139,6 +139,15 @@ bool risolviuna(std::string_view testo, bool svolgimento) {
     if (letto.parti.size() == 1 && linguaggio::conassoluti(letto.parti.front())) {
         return risolviassoluti(testo, letto.parti.front(), svolgimento);
     }
+    if (std::any_of(letto.parti.begin(), letto.parti.end(),
+                    [](const linguaggio::Disequazione &d) { return linguaggio::conassoluti(d); })) {
+        // The reduction's refusal points at the absolute value.
+        const sistema::Parti ridotte = sistema::risolvidisequazioni(letto.parti);
+        rifiuta(testo, std::get_if<linguaggio::Errore>(&ridotte),
+                "valore assoluto in un sistema: qui una disequazione con valori assoluti si "
+                "risolve da sola");
+        return false;
+    }
     std::vector<sistema::Parte> parti;
     if (!risolviparti(testo, letto.parti, parti)) {
         return false;

@@ -30,7 +30,7 @@ std::string nomecaso(std::size_t numero, bool maiuscolo = true) {
     return nome;
 }
 
-void aggiungi(std::vector<std::string> &righe, const std::vector<std::string> &altre) {
+void accoda(std::vector<std::string> &righe, const std::vector<std::string> &altre) {
     righe.insert(righe.end(), altre.begin(), altre.end());
 }
 
@@ -41,8 +41,8 @@ std::string testosostituto(const linguaggio::Espressione &e) {
 
 // The rule's one system (a double inequality −k < A < k, or A ≥ 0 and
 // A ≤ 0) with the working of a system, which ends with the answer.
-void unsistema(std::vector<std::string> &righe, const sistema::Assoluti &a, bool doppia,
-               int colonne, bool unicode) {
+void sistemadellaregola(std::vector<std::string> &righe, const sistema::Assoluti &a, bool doppia,
+                        int colonne, bool unicode) {
     linguaggio::Sistema s{a.casi.sistemi.front(), doppia};
     const std::vector<std::string> lavoro =
         svolgimentosistema(s, a.parti.front(), a.unione.sistemi.front(), colonne, unicode);
@@ -51,8 +51,8 @@ void unsistema(std::vector<std::string> &righe, const sistema::Assoluti &a, bool
 
 // The two inequalities of A < −k ∨ A > k, each with its working, and their
 // union.
-void unione(std::vector<std::string> &righe, const sistema::Assoluti &a, int colonne,
-            bool unicode) {
+void unionedidue(std::vector<std::string> &righe, const sistema::Assoluti &a, int colonne,
+                 bool unicode) {
     // One numbering of the α for both inequalities and their union.
     Alfa alfa;
     aggiungialfa(alfa, a.unione.unione.estremi);
@@ -67,15 +67,15 @@ void unione(std::vector<std::string> &righe, const sistema::Assoluti &a, int col
                         testoinsieme(a.unione.sistemi[i].insieme, unicode, alfa).substr(1));
     }
     righe.emplace_back();
-    aggiungi(righe, scrittura::impagina({"L'unione di S₁ e S₂, le x che stanno in almeno una:"},
-                                        colonne, unicode));
-    aggiungi(righe, disegno(a.unione.unione, colonne, unicode, alfa));
+    accoda(righe, scrittura::impagina({"L'unione di S₁ e S₂, le x che stanno in almeno una:"},
+                                      colonne, unicode));
+    accoda(righe, disegno(a.unione.unione, colonne, unicode, alfa));
     righe.emplace_back();
     righe.push_back(testoinsieme(a.unione.unione.insieme, unicode, alfa));
 }
 
-void regola(std::vector<std::string> &righe, const sistema::Assoluti &a, int colonne,
-            bool unicode) {
+void scriviregola(std::vector<std::string> &righe, const sistema::Assoluti &a, int colonne,
+                  bool unicode) {
     const linguaggio::Casi &c = a.casi;
     const std::string argomento = testoespressione(c.argomenti.front(), true);
     const std::string modulo = "|" + argomento + "|";
@@ -121,15 +121,15 @@ void regola(std::vector<std::string> &righe, const sistema::Assoluti &a, int col
     case Forma::CASI:
         break;
     }
-    aggiungi(righe, scrittura::impagina({frase}, colonne, unicode));
+    accoda(righe, scrittura::impagina({frase}, colonne, unicode));
     switch (c.forma) {
     case Forma::DENTRO:
     case Forma::ZERO:
-        unsistema(righe, a, c.forma == Forma::DENTRO, colonne, unicode);
+        sistemadellaregola(righe, a, c.forma == Forma::DENTRO, colonne, unicode);
         return;
     case Forma::FUORI:
     case Forma::DIVERSO:
-        unione(righe, a, colonne, unicode);
+        unionedidue(righe, a, colonne, unicode);
         return;
     default:
         righe.emplace_back();
@@ -156,25 +156,25 @@ std::vector<std::string> graficosegni(const sistema::Assoluti &a, const sistema:
     return disegno(segni.posti.estremi, righe, {}, colonne, unicode);
 }
 
-void casi(std::vector<std::string> &righe, const sistema::Assoluti &a, const sistema::Segni &segni,
-          int colonne, bool unicode) {
+void scrivicasi(std::vector<std::string> &righe, const sistema::Assoluti &a,
+                const sistema::Segni &segni, int colonne, bool unicode) {
     const linguaggio::Casi &c = a.casi;
     std::vector<std::string> testo{"Si studia il segno dell'argomento di ogni valore assoluto:"};
     for (std::size_t i = 0; i < c.argomenti.size(); ++i) {
         testo.push_back(testoespressione(c.argomenti[i], true) + " ≥ 0 " +
                         insiemeindisequazioni(segni.nonnegativi[i]));
     }
-    aggiungi(righe, scrittura::impagina(testo, colonne, unicode));
-    aggiungi(righe, graficosegni(a, segni, colonne, unicode));
+    accoda(righe, scrittura::impagina(testo, colonne, unicode));
+    accoda(righe, graficosegni(a, segni, colonne, unicode));
     righe.emplace_back();
-    aggiungi(righe,
-             scrittura::impagina(
-                 {"In ogni caso, cioè per ogni combinazione dei segni degli argomenti, ogni "
-                  "valore assoluto si sostituisce con il suo argomento, dove questo è ≥ 0, o con "
-                  "il suo opposto, dove è < 0; si risolve la disequazione che ne viene e se ne "
-                  "prendono le x che stanno nelle condizioni del caso. La soluzione è l'unione "
-                  "delle soluzioni dei casi."},
-                 colonne, unicode));
+    accoda(righe,
+           scrittura::impagina(
+               {"In ogni caso, cioè per ogni combinazione dei segni degli argomenti, ogni "
+                "valore assoluto si sostituisce con il suo argomento, dove questo è ≥ 0, o con "
+                "il suo opposto, dove è < 0; si risolve la disequazione che ne viene e se ne "
+                "prendono le x che stanno nelle condizioni del caso. La soluzione è l'unione "
+                "delle soluzioni dei casi."},
+               colonne, unicode));
     std::size_t risolto = 0;
     std::string casirisolti;
     for (std::size_t s = 0; s < c.sistemi.size(); ++s) {
@@ -190,9 +190,9 @@ void casi(std::vector<std::string> &righe, const sistema::Assoluti &a, const sis
                                             : ", ") +
                               testodisequazione(sistema[i], true);
             }
-            aggiungi(righe, scrittura::impagina({nomecaso(s + 1) + ": " + condizioni +
-                                                 " non hanno x comuni, il caso non dà soluzioni."},
-                                                colonne, unicode));
+            accoda(righe, scrittura::impagina({nomecaso(s + 1) + ": " + condizioni +
+                                               " non hanno x comuni, il caso non dà soluzioni."},
+                                              colonne, unicode));
             continue;
         }
         std::string titolo =
@@ -203,14 +203,14 @@ void casi(std::vector<std::string> &righe, const sistema::Assoluti &a, const sis
                       testoespressione(c.argomenti[i], true) +
                       "| = " + testosostituto(c.sostituti[s][i]);
         }
-        aggiungi(righe, scrittura::impagina({titolo}, colonne, unicode));
+        accoda(righe, scrittura::impagina({titolo}, colonne, unicode));
         // The conditions' set is known from the study of the signs: only
         // the case's inequality is worked, then joined to it.
         const sistema::Risoluzione &comuni = a.intersezioni[risolto];
         const std::vector<std::string> lavoro =
             svolgimentodi(sistema.back(), a.parti[risolto].back(), colonne, unicode);
         righe.insert(righe.end(), lavoro.begin() + 1, lavoro.end() - 1);
-        aggiungi(
+        accoda(
             righe,
             scrittura::impagina(
                 {"Le x comuni alle condizioni del caso, S₁ = " +
@@ -218,19 +218,19 @@ void casi(std::vector<std::string> &righe, const sistema::Assoluti &a, const sis
                  ", e alle soluzioni della disequazione, S₂ = " +
                  testoinsieme(sistema::insiemedi(a.parti[risolto].back()), true).substr(4) + ":"},
                 colonne, unicode));
-        aggiungi(righe, disegno(comuni, colonne, unicode));
+        accoda(righe, disegno(comuni, colonne, unicode));
         righe.emplace_back();
-        aggiungi(righe, scrittura::impagina({"Quindi il " + nomecaso(s + 1, false) + " è vero " +
-                                             insiemeindisequazioni(comuni.insieme) + "."},
-                                            colonne, unicode));
+        accoda(righe, scrittura::impagina({"Quindi il " + nomecaso(s + 1, false) + " è vero " +
+                                           insiemeindisequazioni(comuni.insieme) + "."},
+                                          colonne, unicode));
         casirisolti += ", " + nomeinsieme(risolto + 1, true) + " del " + nomecaso(s + 1, false);
         ++risolto;
     }
     righe.emplace_back();
     // The chart names the cases' sets S₁, S₂… in order.
     const std::string unione = "La soluzione è l'unione delle soluzioni dei casi" + casirisolti;
-    aggiungi(righe, scrittura::impagina({unione + ":"}, colonne, unicode));
-    aggiungi(righe, disegno(a.unione.unione, colonne, unicode));
+    accoda(righe, scrittura::impagina({unione + ":"}, colonne, unicode));
+    accoda(righe, disegno(a.unione.unione, colonne, unicode));
     righe.emplace_back();
     righe.push_back(testoinsieme(a.unione.unione.insieme, unicode));
 }
@@ -244,9 +244,9 @@ std::vector<std::string> svolgimentoassoluti(const linguaggio::Disequazione &dis
     std::vector<std::string> righe = scrittura::impagina(
         {"Svolgimento", testodisequazione(disequazione, true)}, colonne, unicode);
     if (assoluti.casi.forma == Forma::CASI) {
-        casi(righe, assoluti, segni, colonne, unicode);
+        scrivicasi(righe, assoluti, segni, colonne, unicode);
     } else {
-        regola(righe, assoluti, colonne, unicode);
+        scriviregola(righe, assoluti, colonne, unicode);
     }
     return righe;
 }

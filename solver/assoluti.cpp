@@ -11,7 +11,7 @@ namespace {
 
 // A condition A ≥ 0 or A < 0 of one case is often the same in others (an
 // argument with no absolute value inside has one per sign): solved once.
-struct Condizioni {
+struct CondizioniRisolte {
     std::vector<std::pair<linguaggio::Disequazione, Parte>> risolte;
 
     const Parte *risolvi(const linguaggio::Disequazione &d, linguaggio::Errore &errore) {
@@ -41,7 +41,7 @@ RisoluzioneAssoluti risolviassoluti(const linguaggio::Disequazione &disequazione
     a.casi = std::move(std::get<linguaggio::Casi>(lettura));
     const std::vector<std::vector<linguaggio::Disequazione>> &sistemi = a.casi.sistemi;
     const bool casi = a.casi.forma == linguaggio::Forma::CASI;
-    Condizioni condizioni;
+    CondizioniRisolte condizioni;
     for (std::size_t s = 0; s < sistemi.size(); ++s) {
         std::vector<Parte> parti;
         if (casi) {

@@ -6,6 +6,7 @@
 // the working line by line, in UTF-8 and in ASCII.
 #include "assoluti.h"
 #include "casiassoluti.h"
+#include "espressione.h"
 #include "linguaggio.h"
 #include "puntodentro.h"
 #include "svolgimentoassoluti.h"
@@ -203,6 +204,127 @@ INSTANTIATE_TEST_SUITE_P(Esercizi, Assoluti, testing::ValuesIn(esercizi),
                          [](const testing::TestParamInfo<Esercizio> &info) {
                              return std::string(info.param.nome);
                          });
+
+// The lines of `righe` that are in `attese`, in order, must be all of them.
+void inordine(const std::vector<std::string> &righe, const std::vector<std::string> &attese) {
+    std::string tutte;
+    for (const std::string &riga : righe) {
+        tutte += riga + "\n";
+    }
+    auto da = righe.begin();
+    for (const std::string &attesa : attese) {
+        const auto trovata = std::find(da, righe.end(), attesa);
+        ASSERT_NE(trovata, righe.end()) << "manca, o fuori posto: " << attesa << "\nin:\n" << tutte;
+        da = trovata + 1;
+    }
+}
+
+std::vector<std::string> svolgimento(const std::string &testo, bool unicode) {
+    const linguaggio::Disequazione d = letta(testo);
+    const sistema::Assoluti a = risolta(d);
+    sistema::Segni segni;
+    if (a.casi.forma == linguaggio::Forma::CASI) {
+        segni = std::get<sistema::Segni>(sistema::segniargomenti(a.casi.argomenti));
+    }
+    return svolgimentoassoluti(d, a, segni, 71, unicode);
+}
+
+TEST(Assoluti, TheRuleIsSaidThenTheSystemWorked) {
+    inordine(svolgimento("|x - 1| >= 3", true),
+             {
+                 "Svolgimento",
+                 "|x − 1| ≥ 3",
+                 "Poiché 3 > 0, |x − 1| ≥ 3 equivale a x − 1 ≤ −3 ∨ x − 1 ≥ 3: si",
+                 "risolvono le due disequazioni e si uniscono le soluzioni.",
+                 "Prima disequazione:",
+                 "x − 1 ≤ −3",
+                 "S₁ = (−∞ ; −2]",
+                 "Seconda disequazione:",
+                 "x − 1 ≥ 3",
+                 "S₂ = [4 ; +∞)",
+                 "L'unione di S₁ e S₂, le x che stanno in almeno una:",
+                 "                        −2                     4",
+                 "S₁  ═════════════════════●                     │",
+                 "S₂                       │                     ●═════════════════════",
+                 "S   ═════════════════════●─────────────────────●═════════════════════ x",
+                 "",
+                 "S = (−∞ ; −2] ∪ [4 ; +∞)",
+             });
+    inordine(svolgimento("|x - 1| < 3", false),
+             {
+                 "Svolgimento",
+                 "|x - 1| < 3",
+                 "Poiche' 3 > 0, |x - 1| < 3 equivale a -3 < x - 1 < 3: il valore",
+                 "assoluto e' minore di 3 quando l'argomento sta tra -3 e 3.",
+                 "La doppia disequazione -3 < x - 1 < 3 e' il sistema delle sue due",
+                 "S1 = (-2 ; +oo)",
+                 "S2 = (-oo ; 4)",
+                 "S = (-2 ; 4)",
+             });
+}
+
+TEST(Assoluti, EachCaseIsNamedSolvedAndJoined) {
+    const std::vector<std::string> righe = svolgimento("|x - 1| + |x + 2| <= 5", true);
+    inordine(righe, {
+                        "Svolgimento",
+                        "|x − 1| + |x + 2| ≤ 5",
+                        "Si studia il segno dell'argomento di ogni valore assoluto:",
+                        "x − 1 ≥ 0 per x ≥ 1",
+                        "x + 2 ≥ 0 per x ≥ −2",
+                        "                          −2                    1",
+                        "x − 1           −          │         −          0         +",
+                        "x + 2           −          0         +          │         +",
+                        "Primo caso, per x ≥ 1: |x − 1| = x − 1, |x + 2| = x + 2",
+                        "(x − 1) + (x + 2) ≤ 5",
+                        "Le x comuni alle condizioni del caso, S₁ = [1 ; +∞), e alle soluzioni",
+                        "della disequazione, S₂ = (−∞ ; 2]:",
+                        "Quindi il primo caso è vero per 1 ≤ x ≤ 2.",
+                        "Secondo caso: x − 1 ≥ 0 e x + 2 < 0 non hanno x comuni, il caso non dà",
+                        "soluzioni.",
+                        "Terzo caso, per −2 ≤ x < 1: |x − 1| = −(x − 1), |x + 2| = x + 2",
+                        "−(x − 1) + (x + 2) ≤ 5",
+                        "Quindi il terzo caso è vero per −2 ≤ x < 1.",
+                        "Quarto caso, per x < −2: |x − 1| = −(x − 1), |x + 2| = −(x + 2)",
+                        "−(x − 1) − (x + 2) ≤ 5",
+                        "Quindi il quarto caso è vero per −3 ≤ x < −2.",
+                        "La soluzione è l'unione delle soluzioni dei casi, S₁ del primo caso, S₂",
+                        "del terzo caso, S₃ del quarto caso:",
+                        "S   ─────────────●════════════●════════════●════════════●──────────── x",
+                        "",
+                        "S = [−3 ; 2]",
+                    });
+    EXPECT_EQ(righe.back(), "S = [−3 ; 2]");
+    inordine(svolgimento("|x - 1| + |x + 2| <= 5", false),
+             {
+                 "x - 1 >= 0 per x >= 1",
+                 "x - 1           -          |         -          0         +",
+                 "Primo caso, per x >= 1: |x - 1| = x - 1, |x + 2| = x + 2",
+                 "Secondo caso: x - 1 >= 0 e x + 2 < 0 non hanno x comuni, il caso non",
+                 "Quarto caso, per x < -2: |x - 1| = -(x - 1), |x + 2| = -(x + 2)",
+                 "S   -------------*============*============*============*------------ x",
+                 "S = [-3 ; 2]",
+             });
+}
+
+// A nested absolute value: the inner one replaced first, then the outer's
+// argument, so rewritten, studied for its sign.
+TEST(Assoluti, TheInnerIsReplacedFirst) {
+    const linguaggio::LetturaCasi l = linguaggio::casiassoluti(letta("||x| - 1| < 2"));
+    const auto &c = std::get<linguaggio::Casi>(l);
+    ASSERT_EQ(c.sistemi.size(), 4U);
+    const char *const attesi[4][3] = {
+        {"x >= 0", "x - 1 >= 0", "(x - 1) < 2"},
+        {"x >= 0", "x - 1 < 0", "-(x - 1) < 2"},
+        {"x < 0", "-x - 1 >= 0", "(-x - 1) < 2"},
+        {"x < 0", "-x - 1 < 0", "-(-x - 1) < 2"},
+    };
+    for (std::size_t s = 0; s < 4; ++s) {
+        ASSERT_EQ(c.sistemi[s].size(), 3U);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(scrittura::testodisequazione(c.sistemi[s][i], false), attesi[s][i]) << s;
+        }
+    }
+}
 
 TEST(Assoluti, FiveAreRefusedAtTheFifth) {
     const linguaggio::Disequazione d = letta("|x| + |x - 1| + |x - 2| + |x - 3| + |x - 4| > 0");

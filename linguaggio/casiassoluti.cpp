@@ -2,6 +2,7 @@
 
 #include "riduzione.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -14,15 +15,7 @@ bool assolutodix(const Espressione &e) {
 }
 
 bool contieneassoluti(const Espressione &e) {
-    if (assolutodix(e)) {
-        return true;
-    }
-    for (const Espressione &figlio : e.figli) {
-        if (contieneassoluti(figlio)) {
-            return true;
-        }
-    }
-    return false;
+    return assolutodix(e) || std::any_of(e.figli.begin(), e.figli.end(), contieneassoluti);
 }
 
 Espressione nuovonodo(Tipo tipo, std::size_t colonna, std::vector<Espressione> figli = {}) {

@@ -1,7 +1,10 @@
 #include "comandi.h"
 
 #include "acapo.h"
+#include "assoluti.h"
+#include "casiassoluti.h"
 #include "console.h"
+#include "disequazioni.h"
 #include "espressione.h"
 #include "fratta.h"
 #include "inascii.h"
@@ -14,6 +17,7 @@
 #include "riduzione.h"
 #include "simboli.h"
 #include "sistema.h"
+#include "svolgimentoassoluti.h"
 #include "svolgimentoirrazionale.h"
 #include "svolgimentoradicali.h"
 #include "svolgimentosistema.h"
@@ -126,25 +130,15 @@ void scriviinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode)
 // one cannot be read.
 bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequazione> &disequazioni,
                   std::vector<sistema::Parte> &parti, linguaggio::Errore *rifiuto) {
-    const std::vector<linguaggio::RiduzioneFratta> riduzioni =
-        linguaggio::riducifratte(disequazioni);
-    for (std::size_t i = 0; i < disequazioni.size(); ++i) {
-        const linguaggio::Disequazione &d = disequazioni[i];
-        const linguaggio::RiduzioneFratta &riduzione = riduzioni[i];
-        if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzione)) {
-            rifiuta(testo, errore, errore->messaggio);
-            if (rifiuto != nullptr) {
-                *rifiuto = *errore;
-            }
-            return false;
+    sistema::Parti risolte = sistema::risolvidisequazioni(disequazioni);
+    if (const auto *errore = std::get_if<linguaggio::Errore>(&risolte)) {
+        rifiuta(testo, errore, errore->messaggio);
+        if (rifiuto != nullptr) {
+            *rifiuto = *errore;
         }
-        const auto &f = std::get<linguaggio::Fratta>(riduzione);
-        parti.push_back(
-            f.divisori.empty()
-                ? sistema::Parte(polinomiale::risolvipolinomio(f.numeratore, d.verso, f.fattori))
-                : sistema::Parte(
-                      fratta::risolvifratta(f.numeratore, f.denominatore, f.divisori, d.verso)));
+        return false;
     }
+    parti = std::move(std::get<std::vector<sistema::Parte>>(risolte));
     return true;
 }
 
@@ -206,9 +200,50 @@ bool risolviradicale(std::string_view testo, Risolto &risolto, linguaggio::Error
     return true;
 }
 
+// One inequality with absolute values of the unknown: by the rule or by
+// cases, with the signs of the arguments for the working's chart.
+bool risolviassoluti(std::string_view testo, Risolto &risolto, linguaggio::Errore *rifiuto) {
+    const sistema::RisoluzioneAssoluti risolta =
+        sistema::risolviassoluti(risolto.letto.parti.front());
+    const auto *errore = std::get_if<linguaggio::Errore>(&risolta);
+    const auto *assoluti = std::get_if<sistema::Assoluti>(&risolta);
+    sistema::LetturaSegni segni = sistema::Segni{};
+    if (assoluti != nullptr && assoluti->casi.forma == linguaggio::Forma::CASI) {
+        segni = sistema::segniargomenti(assoluti->casi.argomenti);
+        errore = std::get_if<linguaggio::Errore>(&segni);
+    }
+    if (errore != nullptr) {
+        rifiuta(testo, errore, errore->messaggio);
+        if (rifiuto != nullptr) {
+            *rifiuto = *errore;
+        }
+        return false;
+    }
+    risolto.assoluti = Assolutirisolti{*assoluti, std::get<sistema::Segni>(segni)};
+    risolto.insieme = assoluti->unione.unione.insieme;
+    return true;
+}
+
 bool risolviletto(std::string_view testo, linguaggio::Sistema letto, Risolto &risolto,
                   linguaggio::Errore *rifiuto) {
     risolto.letto = std::move(letto);
+    const std::vector<linguaggio::Disequazione> &parti = risolto.letto.parti;
+    if (parti.size() == 1 && linguaggio::conassoluti(parti.front())) {
+        return risolviassoluti(testo, risolto, rifiuto);
+    }
+    if (std::any_of(parti.begin(), parti.end(),
+                    [](const linguaggio::Disequazione &d) { return linguaggio::conassoluti(d); })) {
+        // The reduction's refusal points at the absolute value.
+        const sistema::Parti ridotte = sistema::risolvidisequazioni(parti);
+        const auto *errore = std::get_if<linguaggio::Errore>(&ridotte);
+        rifiuta(testo, errore,
+                "valore assoluto in un sistema: qui una disequazione con valori assoluti si "
+                "risolve da sola");
+        if (rifiuto != nullptr && errore != nullptr) {
+            *rifiuto = *errore;
+        }
+        return false;
+    }
     if (risolto.letto.parti.size() == 1 &&
         linguaggio::radicaleconincognita(risolto.letto.parti.front())) {
         return risolviradicale(testo, risolto, rifiuto);
@@ -253,7 +288,10 @@ void scrivirisolto(const Risolto &risolto, bool svolgimento) {
     // The terminal's width is asked for only when the working is written.
     const int colonne = consolewidth() - TAB - 1;
     std::vector<std::string> righe;
-    if (risolto.radicale) {
+    if (risolto.assoluti) {
+        righe = svolgimentoassoluti(risolto.letto.parti.front(), risolto.assoluti->assoluti,
+                                    risolto.assoluti->segni, colonne, unicode);
+    } else if (risolto.radicale) {
         righe = svolgimentoradicali(risolto.letto.parti.front(), risolto.radicale->lettura,
                                     risolto.radicale->risolto, colonne, unicode);
     } else if (risolto.irrazionale) {

@@ -16,6 +16,7 @@ int comandi(const std::vector<std::string> &testi, bool svolgimento);
 
 // Shared with verifica.cpp, the other typed way in.
 
+#include "assoluti.h"
 #include "esatto.h"
 #include "irrazionale.h"
 #include "linguaggio.h"
@@ -33,14 +34,23 @@ struct Radicalerisolto {
     RadicaleRisolto risolto;
 };
 
+// One inequality with absolute values of the unknown: its cases solved,
+// and the signs of their arguments.
+struct Assolutirisolti {
+    sistema::Assoluti assoluti;
+    sistema::Segni segni;
+};
+
 // A line read and solved: its inequalities, each one's solution, and the
 // set of the line (the intersection of a system). One inequality with a
 // square root among its coefficients is solved over p + q√d instead, one
-// with a radical of the unknown by its systems; neither has parti.
+// with a radical of the unknown by its systems, one with absolute values by
+// its cases; none of them has parti.
 struct Risolto {
     linguaggio::Sistema letto;
     std::optional<irrazionale::Risoluzione> irrazionale;
     std::optional<Radicalerisolto> radicale;
+    std::optional<Assolutirisolti> assoluti;
     std::vector<sistema::Parte> parti;
     sistema::Risoluzione risoluzione; // a system's
     std::vector<esatto::Intervallo> insieme;

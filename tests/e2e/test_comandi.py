@@ -322,6 +322,39 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(done.stderr, b"")
         self.assertEqual(done.returncode, 0)
 
+    def test_absolute_values_by_the_rule_and_by_cases(self):
+        # (text, its set worked by hand)
+        cases = (
+            ("|x - 1| < 3", "(-2 ; 4)"),
+            ("|x^2 - 4| >= 3x", "(-oo ; 1] U [4 ; +oo)"),
+            ("|x - 1| + |x + 2| <= 5", "[-3 ; 2]"),
+            ("|x| - |x - 2| > 1", "(3/2 ; +oo)"),
+            ("|x^2 - 4|/(x + 1) >= 0", "{-2} U (-1 ; +oo)"),
+            ("||x| - 1| < 2", "(-3 ; 3)"),
+            ("|x - 1| <= 0", "{1}"),
+            ("|x - 1| > -2", "(-oo ; +oo)"),
+        )
+        done = run_with(["-"], stdin="".join(text + "\n" for text, _ in cases).encode(),
+                        locale="C")
+        self.assertEqual(done.stdout, "".join("S = " + s + "\n" for _, s in cases).encode())
+        self.assertEqual(done.stderr, b"")
+        self.assertEqual(done.returncode, 0)
+        # The rule's plain case, worked; five absolute values and one in a
+        # system refused by name, the caret under the absolute value.
+        done = run_with(["--spiega", "|x| < -1"], locale="C", COLUMNS="80")
+        self.assertEqual(done.stdout, b"\n\tSvolgimento\n\t|x| < -1\n"
+                         b"\tUn valore assoluto non e' mai negativo: |x| < -1 non e' vera per\n"
+                         b"\tnessuna x.\n\n\tS = {}\n")
+        done = run_with(["|x| + |x - 1| + |x - 2| + |x - 3| + |x - 4| > 0", "x > 0; |x| < 1"],
+                        locale="C")
+        self.assertEqual(done.stderr, (
+            b"disequazione: |x| + |x - 1| + |x - 2| + |x - 3| + |x - 4| > 0\n" +
+            b" " * 50 + b"^ piu' di 4 valori assoluti con l'incognita: troppi casi\n"
+            b"disequazione: x > 0; |x| < 1\n" + b" " * 21 +
+            b"^ valore assoluto in un sistema: qui una disequazione con valori assoluti si "
+            b"risolve da sola\n"))
+        self.assertEqual(done.returncode, 1)
+
     def test_spiega_ends_with_the_set(self):
         done = run_with(["--spiega", "x(x-2) > 3"], locale="C")
         lines = done.stdout.decode().rstrip("\n").split("\n")

@@ -16,6 +16,12 @@
 //     ends of the interval that isolates each root of higher degree, exactly
 //     when the typed inequality, evaluated on the tree at that point, exists
 //     and is true: a point where a typed divisor is 0 is never in it;
+//   - an inequality with absolute values of the unknown is solved by its
+//     rule or its cases, and its set checked so, at the points that tell
+//     apart the stretches of every case and every condition as well; each
+//     system it was taken to, written and read again, is the same tree; its
+//     working is written, and its identities, but for the cases' headings
+//     (|x − 1| = x − 1 holds only in its case), hold;
 //   - a system (or a double inequality) is checked so inequality by
 //     inequality, and its set holds such a point exactly when every one of
 //     its inequalities does;
@@ -34,6 +40,8 @@
 //     with the unknown or both without (an identity: an expansion, a
 //     factorisation, a computation), holds wherever both sides exist. One side with x and the other
 //     without is an equation (x² − 4 = 0, x³ = 8, x = 2), passed over.
+#include "assoluti.h"
+#include "casiassoluti.h"
 #include "espressione.h"
 #include "fratta.h"
 #include "linguaggio.h"
@@ -44,6 +52,7 @@
 #include "riduzione.h"
 #include "simboli.h"
 #include "sistema.h"
+#include "svolgimentoassoluti.h"
 #include "svolgimentofratta.h"
 #include "svolgimentoradicali.h"
 #include "svolgimentotipato.h"
@@ -948,6 +957,50 @@ void verificaradicale(const Disequazione &d, std::size_t lunghezza) {
     }
 }
 
+// An inequality with absolute values of the unknown, which the reduction
+// refuses: solved by its rule or by its cases.
+void verificaassoluti(const Disequazione &d) {
+    const sistema::RisoluzioneAssoluti r = sistema::risolviassoluti(d);
+    const auto *a = std::get_if<sistema::Assoluti>(&r);
+    if (a == nullptr) {
+        return;
+    }
+    for (const std::vector<Disequazione> &sistema : a->casi.sistemi) {
+        for (const Disequazione &parte : sistema) {
+            verifica(!linguaggio::conassoluti(parte), "a case still holds an absolute value");
+            for (const bool unicode : {true, false}) {
+                const linguaggio::Lettura riletta =
+                    linguaggio::leggidisequazione(scrittura::testodisequazione(parte, unicode));
+                const auto *t = std::get_if<Disequazione>(&riletta);
+                verifica(t != nullptr && linguaggio::stessoalbero(parte, *t),
+                         "a case written reads as another tree");
+            }
+        }
+    }
+    std::vector<algebra::Reale> radici;
+    for (const std::vector<sistema::Risoluzione> *tutte : {&a->unione.sistemi, &a->condizioni}) {
+        for (const sistema::Risoluzione &s : *tutte) {
+            radici.insert(radici.end(), s.estremi.begin(), s.estremi.end());
+        }
+    }
+    verificainsieme({d}, radici, a->unione.unione.insieme);
+    sistema::LetturaSegni segni = sistema::Segni{};
+    if (a->casi.forma == linguaggio::Forma::CASI) {
+        segni = sistema::segniargomenti(a->casi.argomenti);
+        if (std::holds_alternative<Errore>(segni)) {
+            return;
+        }
+    }
+    std::vector<std::string> svolgimento =
+        svolgimentoassoluti(d, *a, std::get<sistema::Segni>(segni), LARGHEZZA, false);
+    svolgimento.erase(std::remove_if(svolgimento.begin(), svolgimento.end(),
+                                     [](const std::string &riga) {
+                                         return riga.find(" caso, per ") != std::string::npos;
+                                     }),
+                      svolgimento.end());
+    verificauguaglianze(svolgimento);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -976,6 +1029,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const Disequazione &d : s.parti) {
         const std::optional<Risolta> r = verificaparte(d);
         if (!r) {
+            if (s.parti.size() == 1 && linguaggio::conassoluti(d)) {
+                verificaassoluti(d);
+            }
             return 0;
         }
         insiemi.push_back(r->insieme);

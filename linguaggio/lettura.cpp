@@ -264,14 +264,14 @@ Espressione radice(Lettore &l) {
     }
     Espressione radicando = base(l);
     esci(l);
-    const bool traparentesi = radicando.tipo == Tipo::PARENTESI;
-    if (!traparentesi && (e(l, Voce::ALLA) || e(l, Voce::APICE))) {
+    const bool racchiuso = radicando.tipo == Tipo::PARENTESI;
+    if (!racchiuso && (e(l, Voce::ALLA) || e(l, Voce::APICE))) {
         errore(l.corrente.colonna, "esponente ambiguo dopo una radice: la radice di una potenza si "
                                    "scrive √(x²), la potenza di una radice (√x)²");
     }
     Espressione n = nodo(Tipo::RADICE, g.colonna);
     n.indice = g.indice;
-    n.figli.push_back(traparentesi ? std::move(radicando.figli[0]) : std::move(radicando));
+    n.figli.push_back(racchiuso ? std::move(radicando.figli[0]) : std::move(radicando));
     return n;
 }
 

@@ -17,4 +17,10 @@ std::vector<std::string> acapo(const std::string &riga, int colonne);
 // ASCII (see inascii) without `unicode`.
 std::vector<std::string> impagina(const std::vector<std::string> &testo, int colonne, bool unicode);
 
+// The lines `altre` added after `righe`: a working put together from the
+// workings of its parts.
+inline void accoda(std::vector<std::string> &righe, const std::vector<std::string> &altre) {
+    righe.insert(righe.end(), altre.begin(), altre.end());
+}
+
 } // namespace scrittura

@@ -12,6 +12,8 @@
 
 namespace {
 
+using scrittura::accoda;
+
 using linguaggio::Forma;
 using scrittura::testodisequazione;
 using scrittura::testoespressione;
@@ -28,10 +30,6 @@ std::string nomecaso(std::size_t numero, bool maiuscolo = true) {
         nome[0] = static_cast<char>(nome[0] - 'a' + 'A');
     }
     return nome;
-}
-
-void accoda(std::vector<std::string> &righe, const std::vector<std::string> &altre) {
-    righe.insert(righe.end(), altre.begin(), altre.end());
 }
 
 // A replacement as a class writes it after "=": x − 1, −(x − 1).

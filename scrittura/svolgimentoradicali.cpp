@@ -11,6 +11,8 @@
 
 namespace {
 
+using scrittura::accoda;
+
 using linguaggio::Disequazione;
 using linguaggio::FormaRadicale;
 
@@ -31,10 +33,6 @@ std::string graffa(const std::vector<Disequazione> &sistema) {
 // The set after "S = ": "[−1 ; 3)", "∅".
 std::string soloinsieme(const std::vector<esatto::Intervallo> &insieme, const Alfa &alfa) {
     return testoinsieme(insieme, true, alfa).substr(4);
-}
-
-void accoda(std::vector<std::string> &righe, const std::vector<std::string> &altre) {
-    righe.insert(righe.end(), altre.begin(), altre.end());
 }
 
 // The steps that bring the radical alone to the left.

@@ -73,8 +73,8 @@ const Esercizio esercizi[] = {
 
 // The typed tree's value at x, every |A| taken exactly; nothing where a
 // divisor is 0.
-std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
-    const auto figlio = [&](std::size_t i) { return valore(e.figli[i], x); };
+std::optional<Razionale> valoreditest(const Espressione &e, const Razionale &x) {
+    const auto figlio = [&](std::size_t i) { return valoreditest(e.figli[i], x); };
     switch (e.tipo) {
     case Tipo::NUMERO: {
         Razionale n = 0;
@@ -128,8 +128,8 @@ std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
 }
 
 bool vera(const linguaggio::Disequazione &d, const Razionale &x) {
-    const std::optional<Razionale> a = valore(d.sinistra, x);
-    const std::optional<Razionale> b = valore(d.destra, x);
+    const std::optional<Razionale> a = valoreditest(d.sinistra, x);
+    const std::optional<Razionale> b = valoreditest(d.destra, x);
     return a && b && algebra::soddisfa(Razionale(*a - *b).sign(), d.verso);
 }
 

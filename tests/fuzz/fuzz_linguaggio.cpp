@@ -611,11 +611,11 @@ void verificainsieme(const std::vector<Disequazione> &parti,
                      const std::vector<algebra::Reale> &punti,
                      const std::vector<esatto::Intervallo> &insieme) {
     for (const Razionale &x : prove(punti, insieme)) {
-        const bool vera = std::all_of(parti.begin(), parti.end(), [&](const Disequazione &d) {
+        const bool tutte = std::all_of(parti.begin(), parti.end(), [&](const Disequazione &d) {
             const std::optional<Razionale> v = differenza(d, x);
             return v && algebra::soddisfa(v->sign(), d.verso);
         });
-        verifica(vera == nelinsieme(insieme, algebra::razionale(x)),
+        verifica(tutte == nelinsieme(insieme, algebra::razionale(x)),
                  "the set and the typed inequality disagree at a point");
     }
 }
@@ -666,9 +666,9 @@ void verificapassi(const Disequazione &d, const std::vector<std::string> &svolgi
         if (passo == nullptr) {
             continue;
         }
-        for (const auto &[x, vera] : vere) {
+        for (const auto &[x, attesa] : vere) {
             const std::optional<Razionale> w = differenza(*passo, x);
-            verifica(w.has_value() && algebra::soddisfa(w->sign(), passo->verso) == vera,
+            verifica(w.has_value() && algebra::soddisfa(w->sign(), passo->verso) == attesa,
                      "a step of the working and the typed inequality disagree at a point");
         }
     }

@@ -50,9 +50,6 @@ Carattere decodifica(std::string_view testo, std::size_t posizione) {
     return {codice, lunghezza};
 }
 
-namespace {
-
-// The digit a superscript stands for, or -1.
 int apice(char32_t codice) {
     switch (codice) {
     case U'\u2070':
@@ -68,6 +65,8 @@ int apice(char32_t codice) {
                                                           : -1;
     }
 }
+
+namespace {
 
 // The slanted ⩾ and ⩽ of Italian books are ≥ and ≤.
 bool versoinizio(char32_t codice) {

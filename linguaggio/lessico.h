@@ -27,6 +27,9 @@ struct Carattere {
 };
 Carattere decodifica(std::string_view testo, std::size_t posizione);
 
+// The digit a superscript stands for (², ⁰), or -1.
+int apice(char32_t codice);
+
 enum class Voce {
     NUMERO,
     FRAZIONE, // a vulgar fraction, ½: cifre "1/2"

@@ -1,6 +1,8 @@
 // The tokens of an answer, read one at a time.
 #include "lessicorisposta.h"
 
+#include "lessico.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -14,21 +16,6 @@ bool cifra(char32_t c) {
 
 bool lettera(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-int apicedi(char32_t c) {
-    switch (c) {
-    case U'\u2070':
-        return 0;
-    case U'\u00B9':
-        return 1;
-    case U'\u00B2':
-        return 2;
-    case U'\u00B3':
-        return 3;
-    default:
-        return c >= U'\u2074' && c <= U'\u2079' ? static_cast<int>(c - U'\u2070') : -1;
-    }
 }
 
 struct Scorri {
@@ -209,9 +196,9 @@ std::vector<Pezzetto> pezzetti(std::string_view testo) {
             }
         } else if (k == '<' || k == '>' || k == '=' || k == '!') {
             relazione(s, p);
-        } else if (apicedi(k) >= 0) {
-            while (!s.fine() && apicedi(s.guarda().codice) >= 0) {
-                p.cifre += static_cast<char>('0' + apicedi(s.guarda().codice));
+        } else if (apice(k) >= 0) {
+            while (!s.fine() && apice(s.guarda().codice) >= 0) {
+                p.cifre += static_cast<char>('0' + apice(s.guarda().codice));
                 s.salta(s.guarda());
             }
             // ⁵√2: the index of a root, as the program writes it.

@@ -4,6 +4,7 @@
 
 #include "polinomio.h"
 #include "radici.h"
+#include "riduzione.h"
 #include "teorianumeri.h"
 
 #include <utility>
@@ -35,23 +36,6 @@ Numero razionaledi(const Razionale &x) {
     Numero n;
     n.a = x;
     return n;
-}
-
-Razionale cifredi(const std::string &cifre) {
-    Intero n = 0;
-    Intero scala = 1;
-    bool decimali = false;
-    for (const char c : cifre) {
-        if (c == '.' || c == ',') {
-            decimali = true;
-        } else {
-            n = n * 10 + (c - '0');
-            if (decimali) {
-                scala *= 10;
-            }
-        }
-    }
-    return algebra::frazione(n, scala);
 }
 
 Razionale potenzadi(const Razionale &x, unsigned k) {
@@ -242,7 +226,7 @@ Numero numespr(Lettore &l);
 // The exponent of a number: an integer, or a fraction between brackets.
 Razionale esponentedi(Lettore &l) {
     if (e(l, Segno::NUMERO)) {
-        Razionale v = cifredi(ora(l).cifre);
+        Razionale v = valorecifre(ora(l).cifre);
         ++l.i;
         return v;
     }
@@ -264,7 +248,7 @@ Numero numbase(Lettore &l) {
     const Pezzetto &g = ora(l);
     if (e(l, Segno::NUMERO)) {
         ++l.i;
-        return razionaledi(cifredi(g.cifre));
+        return razionaledi(valorecifre(g.cifre));
     }
     if (e(l, Segno::RADICE)) {
         const unsigned n = g.indice;
@@ -298,7 +282,7 @@ Numero numfatt(Lettore &l) {
     }
     if (e(l, Segno::APICE)) {
         const std::size_t colonna = ora(l).colonna;
-        const Razionale k = cifredi(ora(l).cifre);
+        const Razionale k = valorecifre(ora(l).cifre);
         ++l.i;
         return elevato(b, k, colonna);
     }

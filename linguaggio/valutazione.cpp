@@ -2,6 +2,7 @@
 // into fractions here, at the point.
 #include "valutazione.h"
 
+#include "riduzione.h"
 #include "teorianumeri.h"
 #include "verso.h"
 
@@ -14,24 +15,6 @@ namespace {
 
 using algebra::Intero;
 using algebra::Razionale;
-
-// A number as typed, digits and at most one separator: "1,5" is 15/10.
-Razionale numerodacifre(const std::string &cifre) {
-    Intero n = 0;
-    Intero scala = 1;
-    bool decimali = false;
-    for (const char c : cifre) {
-        if (c == '.' || c == ',') {
-            decimali = true;
-        } else {
-            n = n * 10 + (c - '0');
-            if (decimali) {
-                scala *= 10;
-            }
-        }
-    }
-    return algebra::frazione(n, scala);
-}
 
 // Numerator and denominator raised apart: a fraction is never reduced at
 // every step of the product.
@@ -135,7 +118,7 @@ std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
     const auto figlio = [&](std::size_t i) { return valore(e.figli[i], x); };
     switch (e.tipo) {
     case Tipo::NUMERO:
-        return numerodacifre(e.cifre);
+        return valorecifre(e.cifre);
     case Tipo::INCOGNITA:
         return x;
     case Tipo::POTENZA: {

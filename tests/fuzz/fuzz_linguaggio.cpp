@@ -40,10 +40,15 @@
 //     with the unknown or both without (an identity: an expansion, a
 //     factorisation, a computation), holds wherever both sides exist. One side with x and the other
 //     without is an equation (x² − 4 = 0, x³ = 8, x = 2), passed over.
+//   - a line with a square root among its coefficients (√2·x − 1 ≥ 0) is
+//     solved over p + q√d, and its set checked so at the same points, the
+//     typed inequality decided exactly by narrowing its roots.
 #include "assoluti.h"
 #include "casiassoluti.h"
 #include "espressione.h"
 #include "fratta.h"
+#include "irrazionale.h"
+#include "irrazionali.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
 #include "radicali.h"
@@ -54,6 +59,7 @@
 #include "sistema.h"
 #include "svolgimentoassoluti.h"
 #include "svolgimentofratta.h"
+#include "svolgimentoirrazionale.h"
 #include "svolgimentoradicali.h"
 #include "svolgimentotipato.h"
 
@@ -1003,6 +1009,35 @@ void verificaassoluti(const Disequazione &d) {
 
 } // namespace
 
+// An inequality with a square root among its coefficients, which the
+// rational reduction refuses: reduced over p + q√d and solved, its set
+// against the typed inequality decided exactly at the points that tell its
+// stretches apart, and the working's identities.
+void verificairrazionale(const Disequazione &d, std::size_t lunghezza) {
+    const linguaggio::RiduzioneIrrazionale r = linguaggio::riduciirrazionale(d);
+    if (const auto *e = std::get_if<Errore>(&r)) {
+        verifica(!e->messaggio.empty() && e->colonna <= lunghezza,
+                 "a line with a root among its coefficients refused without a message or past "
+                 "the end of the text");
+        return;
+    }
+    const auto &ridotta = std::get<linguaggio::Irrazionale>(r);
+    const irrazionale::Risoluzione s =
+        irrazionale::risolviirrazionale(ridotta.d, ridotta.polinomio, d.verso);
+    for (const Razionale &x : prove(s.radici, s.insieme)) {
+        if (!piccolo(x)) {
+            continue;
+        }
+        const std::optional<bool> v = vera(d, x);
+        verifica(!v || *v == nelinsieme(s.insieme, algebra::razionale(x)),
+                 "the set of a line with a root among its coefficients and the typed inequality "
+                 "disagree at a point");
+    }
+    for (const bool unicode : {true, false}) {
+        verificauguaglianze(svolgimentoirrazionale(d, s, LARGHEZZA, unicode));
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string testo(reinterpret_cast<const char *>(data), size);
     const linguaggio::LetturaSistema lettura = linguaggio::leggisistema(testo);
@@ -1031,6 +1066,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!r) {
             if (s.parti.size() == 1 && linguaggio::conassoluti(d)) {
                 verificaassoluti(d);
+            } else if (s.parti.size() == 1 && linguaggio::contiene(d, Tipo::RADICE) &&
+                       !linguaggio::conincognita(d, Tipo::RADICE)) {
+                verificairrazionale(d, size);
             }
             return 0;
         }

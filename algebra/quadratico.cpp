@@ -55,6 +55,11 @@ namespace {
 // √x for a rational x ≥ 0 inside the field: a rational, or a rational
 // multiple of √d.
 std::optional<Quadratico> radicerazionale(const Razionale &x, const Intero &d) {
+    if (x < 0) {
+        // The norm of a positive number whose conjugate is negative: no
+        // rational w, and the radical does not simplify.
+        return std::nullopt;
+    }
     if (x == 0) {
         return Quadratico{};
     }

@@ -51,6 +51,12 @@ const Esercizio esercizi[] = {
     {"diviso_radice", "x/√2 < 1", "S = (-oo ; sqrt(2))"},
     {"mai", "x² + √5 < 0", "S = {}"},
     {"sempre", "(x − √2)² ≥ 0", "S = (-oo ; +oo)"},
+    // Δ = 1/4 + 2√3 > 0, whose conjugate 1/4 − 2√3 is negative: its norm is
+    // negative, √Δ does not simplify, and the roots are those of P·P̄ that
+    // P changes sign at, named α.
+    {"norma_negativa", "x² − ½x − 2√3x + 3 > 0",
+     "S = (-oo ; alfa1) U (alfa2 ; +oo), alfa1 ~ 1.018451, alfa2 ~ 2.945651 radici di 4x^4 - "
+     "4x^3 - 23x^2 - 12x + 36"},
     // √2 cancels: a rational inequality reached through the field.
     {"si_elide", "x² + √2 > √2 + 1", "S = (-oo ; -1) U (1 ; +oo)"},
 };

@@ -53,6 +53,7 @@
 #include "polinomiale.h"
 #include "radicali.h"
 #include "radice.h"
+#include "radicireali.h"
 #include "reale.h"
 #include "riduzione.h"
 #include "simboli.h"
@@ -1038,7 +1039,9 @@ void verificairrazionale(const Disequazione &d, std::size_t lunghezza) {
     }
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+namespace {
+
+int verificariga(const std::uint8_t *data, std::size_t size) {
     const std::string testo(reinterpret_cast<const char *>(data), size);
     const linguaggio::LetturaSistema lettura = linguaggio::leggisistema(testo);
     if (const auto *e = std::get_if<Errore>(&lettura)) {
@@ -1079,4 +1082,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         verificainsieme(s.parti, radici, sistema::interseca(insiemi).insieme);
     }
     return 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    try {
+        return verificariga(data, size);
+    } catch (const algebra::Radicitroppovicine &) {
+        // Roots that agree for hundreds of digits: the program refuses such
+        // a line by name ("radici reali troppo vicine"), as it is meant to.
+        return 0;
+    }
 }

@@ -1,5 +1,6 @@
 #include "polinomiinteri.h"
 
+#include "lavoro.h"
 #include "modulare.h"
 #include "polinomi.h"
 
@@ -135,10 +136,13 @@ Intero valutaomogenea(const PolinomioIntero &p, const Intero &u, const Intero &v
     // terms come down.
     Intero valore = a.back();
     Intero potenza = 1;
+    std::uint64_t fatto = 0;
     for (std::size_t i = a.size() - 1; i-- > 0;) {
+        fatto += prodotto(potenza, v) + prodotto(valore, u) + prodotto(a[i], potenza);
         potenza *= v;
         valore = valore * u + a[i] * potenza;
     }
+    lavora(fatto);
     return valore;
 }
 

@@ -41,12 +41,28 @@ using Nome = std::variant<Alfa, Radicale, Annidato>;
 // The root of `polinomio` (primitive, square-free, of degree 3 or more,
 // without rational roots) in the open interval (sinistra, destra): no other
 // root of it there, and it is not 0 at either end.
+//
+// The interval is the narrowest known so far. Whatever asks the root for
+// more (a comparison, its digits, its double) narrows it as far as it needs
+// and no further, and keeps what it learned: the copies of a root share it
+// through Reale, so the roots of a line are narrowed once, not once for each
+// question asked of them.
 struct Radice {
     PolinomioIntero polinomio;
-    Razionale sinistra;
-    Razionale destra;
+    mutable Razionale sinistra;
+    mutable Razionale destra;
     Nome nome;
+    // log2 of the cells the next step of the refinement cuts the interval
+    // into (radicireali.h): it grows as the steps succeed, so that narrowing
+    // the root again goes on at the speed it had reached.
+    mutable unsigned celle = 2;
 };
+
+// Relative precision, in bits, past which two roots of higher degree that
+// differ are not told apart: about 1200 digits, as the numbers of a line.
+// Beyond it, or past the line's budget while separating them, the line is
+// refused with Radicitroppovicine.
+constexpr unsigned BITMASSIMI = 4000;
 
 // The number as a Reale.
 Reale comereale(Radice radice);
@@ -55,11 +71,11 @@ Reale comereale(Radice radice);
 // is (a rational, a surd, another root).
 int confrontaradice(const Radice &x, const Reale &y);
 
-// The root's interval narrowed until it is at most `ampiezza` wide.
-Radice ristretta(Radice x, const Razionale &ampiezza);
-
 // The largest integer not above x · scala, for scala > 0.
 Intero pavimentoradice(const Radice &x, const Razionale &scala);
+
+// e with 10^e <= |x| < 10^(e + 1), exactly.
+int esponenteradice(const Radice &x);
 
 // x to double precision: the midpoint of an interval narrower than a
 // 2^-64 part of x.

@@ -180,10 +180,10 @@ std::optional<Accoppiate> accoppia(const PolinomioIntero &f,
         }
         preso[i] = true;
         a.posto.push_back(i);
-        a.radici[i] =
-            c.quadratico
-                ? c.surd
-                : comereale(Radice{f, intervalli[i].sinistra, intervalli[i].destra, c.nome});
+        a.radici[i] = c.quadratico
+                          ? c.surd
+                          : comereale(Radice{f, intervalli[i].sinistra, intervalli[i].destra,
+                                             c.nome, intervalli[i].celle});
     }
     return a;
 }
@@ -216,15 +216,18 @@ Radicireali radicireali(const Fattore &fattore) {
         const Razionale scala =
             std::max({Razionale(1), Razionale(abs(i.sinistra)), Razionale(abs(i.destra))});
         restringi(f, i, scala / due80);
-        for (int passi = 0; passi < 1000 && i.sinistra != i.destra; ++passi) {
+        // While the interval holds 0 its width says nothing of the root's
+        // size: it is narrowed by twice as many bits at each pass.
+        for (unsigned bit = 16, passi = 0; passi < 1000 && i.sinistra != i.destra;
+             bit = std::min(2 * bit, BITMASSIMI), ++passi) {
             const bool zero = i.sinistra <= 0 && i.destra >= 0;
             if (zero && f[0] == 0) {
                 break;
             }
             const Razionale vicino =
                 zero ? Razionale(0) : Razionale(i.sinistra > 0 ? i.sinistra : -i.destra);
-            const Razionale voluta =
-                zero ? Razionale((i.destra - i.sinistra) / 65536) : Razionale(vicino / due80);
+            const Razionale voluta = zero ? Razionale((i.destra - i.sinistra) / (Intero(1) << bit))
+                                          : Razionale(vicino / due80);
             if (!zero && i.destra - i.sinistra <= voluta) {
                 break;
             }
@@ -267,7 +270,7 @@ Radicireali radicireali(const Fattore &fattore) {
     r.metodo = Metodo::bisezione;
     for (Isolante &i : intervalli) {
         r.radici.push_back(
-            comereale(Radice{f, std::move(i.sinistra), std::move(i.destra), Alfa{}}));
+            comereale(Radice{f, std::move(i.sinistra), std::move(i.destra), Alfa{}, i.celle}));
     }
     return r;
 }

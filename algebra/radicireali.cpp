@@ -1,5 +1,6 @@
 #include "radicireali.h"
 
+#include "lavoro.h"
 #include "modulare.h"
 
 #include <algorithm>
@@ -47,7 +48,9 @@ void spostadiuno(Coefficienti &a, Lavoro &lavoro) {
         }
     }
     // The coefficients grow by one bit an addition, n in all.
-    lavoro.fatto += static_cast<std::uint64_t>(n * n / 2 * ((bit + n) / 64 + 1));
+    const auto fatto = static_cast<std::uint64_t>(n * n / 2 * ((bit + n) / 64 + 1));
+    lavora(fatto);
+    lavoro.fatto += fatto;
     if (lavoro.fatto > LAVOROMASSIMO) {
         throw Radicitroppovicine();
     }
@@ -266,6 +269,10 @@ std::vector<Isolante> isolaradici(const PolinomioIntero &p) {
     return radici;
 }
 
+// No step cuts into more than 2^MASSIMECELLE cells: enough for any
+// precision a line asks for.
+constexpr unsigned MASSIMECELLE = 1U << 16U;
+
 // Abbott's quadratic interval refinement: the interval cut into N cells,
 // the secant through its ends names the cell that should hold the root; when
 // it does, the next cut is into N^2 cells, else into sqrt(N) (at least 4),
@@ -291,17 +298,26 @@ void restringi(const PolinomioIntero &p, Isolante &radice, const Razionale &ampi
     const Intero &da = denominator(ampiezza);
     const auto esatta = [&radice](const Intero &u, const Intero &v) {
         const Razionale x = frazione(u, v);
-        radice = {x, x};
+        radice = {x, x, radice.celle};
     };
-    unsigned e = 2; // N = 2^e cells
+    unsigned e = radice.celle; // N = 2^e cells, or fewer where fewer reach `ampiezza`
     while ((B - A) * da > na * D) {
         const Intero L = B - A;
+        // A cut finer than the width asked for is work thrown away: the cells
+        // that reach it, and two more.
+        unsigned passo = e;
+        if (na != 0) {
+            const std::size_t largo = msb(Intero(L * da));
+            const std::size_t voluto = msb(Intero(na * D));
+            const std::size_t bastano = (largo > voluto ? largo - voluto : 0) + 3;
+            passo = static_cast<unsigned>(std::min<std::size_t>(e, bastano));
+        }
         const Intero S = abs(Ha) + abs(Hb);
-        Intero k = ((abs(Ha) << (e + 1)) + S) / (2 * S);
-        const Intero N = Intero(1) << e;
+        Intero k = ((abs(Ha) << (passo + 1)) + S) / (2 * S);
+        const Intero N = Intero(1) << passo;
         k = std::max(Intero(1), std::min(k, Intero(N - 1)));
-        const Intero Dn = D << e;
-        const Intero M = (A << e) + k * L;
+        const Intero Dn = D << passo;
+        const Intero M = (A << passo) + k * L;
         const Intero Hm = valutaomogenea(p, M, Dn);
         if (Hm == 0) {
             esatta(M, Dn);
@@ -325,16 +341,16 @@ void restringi(const PolinomioIntero &p, Isolante &radice, const Razionale &ampi
         } else if (adestra) {
             A = M2;
             Ha = H2;
-            B <<= e;
-            Hb <<= e * n;
+            B <<= passo;
+            Hb <<= passo * n;
         } else {
             B = M2;
             Hb = H2;
-            A <<= e;
-            Ha <<= e * n;
+            A <<= passo;
+            Ha <<= passo * n;
         }
         D = Dn;
-        e = presa ? 2 * e : std::max(2U, e / 2);
+        e = presa ? std::min(std::max(e, 2 * passo), MASSIMECELLE) : std::max(2U, passo / 2);
         // Powers of two the ends and their denominator share, taken out.
         std::size_t t = lsb(D);
         for (const Intero *x : {&A, &B}) {
@@ -350,7 +366,7 @@ void restringi(const PolinomioIntero &p, Isolante &radice, const Razionale &ampi
             Hb >>= t * n;
         }
     }
-    radice = {frazione(A, D), frazione(B, D)};
+    radice = {frazione(A, D), frazione(B, D), e};
 }
 
 std::optional<Razionale> radicerazionale(const PolinomioIntero &p, Isolante &radice) {
@@ -361,26 +377,26 @@ std::optional<Razionale> radicerazionale(const PolinomioIntero &p, Isolante &rad
     // A rational root u / v in lowest terms has v | a_n: it is w / a_n for
     // an integer w, and an interval narrower than 1 / a_n holds at most one.
     const Razionale soglia(Intero(1), dominante);
-    for (unsigned passo = 0;; ++passo) {
-        if (passo % 8 == 0) {
-            const Razionale prova = piusemplice(radice.sinistra, radice.destra);
-            if (dominante % denominator(prova) == 0 && segnoin(p, prova) == 0) {
-                radice = {prova, prova};
-                return prova;
-            }
+    // Each step narrows by twice the bits of the one before: a few steps
+    // reach the threshold, and a root of small denominator is met early.
+    for (unsigned bit = 8;; bit = std::min(2 * bit, 1U << 16U)) {
+        const Razionale prova = piusemplice(radice.sinistra, radice.destra);
+        if (dominante % denominator(prova) == 0 && segnoin(p, prova) == 0) {
+            radice = {prova, prova, radice.celle};
+            return prova;
         }
         if (radice.destra - radice.sinistra < soglia) {
             break;
         }
-        Razionale ampiezza = (radice.destra - radice.sinistra) / 2;
-        restringi(p, radice, ampiezza);
+        const Razionale ampiezza = (radice.destra - radice.sinistra) / (Intero(1) << bit);
+        restringi(p, radice, std::max(ampiezza, Razionale(soglia / 2)));
         if (radice.sinistra == radice.destra) {
             return radice.sinistra;
         }
     }
     Razionale candidato = frazione(pavimento(radice.sinistra * dominante) + 1, dominante);
     if (candidato > radice.sinistra && candidato < radice.destra && segnoin(p, candidato) == 0) {
-        radice = {candidato, candidato};
+        radice = {candidato, candidato, radice.celle};
         return candidato;
     }
     return std::nullopt;

@@ -20,7 +20,9 @@ namespace algebra {
 // (x^20 - 2(10^29 x - 1)^2 has two) would take longer; they are refused.
 constexpr std::uint64_t LAVOROMASSIMO = 12000000;
 
-// Thrown by isolaradici past LAVOROMASSIMO.
+// Thrown by isolaradici past LAVOROMASSIMO, by a comparison of two roots
+// that agree beyond what a line may compute (radice.h), and by the writers
+// when two roots would show the same digits.
 struct Radicitroppovicine : std::runtime_error {
     Radicitroppovicine() : std::runtime_error("radici troppo vicine") {}
 };
@@ -31,6 +33,10 @@ struct Radicitroppovicine : std::runtime_error {
 struct Isolante {
     Razionale sinistra;
     Razionale destra;
+    // The refinement's speed (restringi): log2 of the cells of its next step,
+    // carried with the interval so that narrowing it again goes on at the
+    // speed it had reached.
+    unsigned celle = 2;
 };
 
 // The real roots of p, square-free and of degree 1 or more, in increasing
@@ -38,8 +44,9 @@ struct Isolante {
 // Radicitroppovicine when separating them would take too long.
 std::vector<Isolante> isolaradici(const PolinomioIntero &p);
 
-// The root's interval halved until it is at most `ampiezza` wide, or the
-// root found on a midpoint.
+// The root's interval narrowed until it is at most `ampiezza` wide, or the
+// root found on a cut. The work counts against the line's budget
+// (lavoro.h).
 void restringi(const PolinomioIntero &p, Isolante &radice, const Razionale &ampiezza);
 
 // The root of p (primitive) in the interval when it is rational: narrowed

@@ -47,10 +47,13 @@ int segnoduerad(const Intero &a, const Intero &b, const Intero &r, const Intero 
     return c > 0 ? s1 : (c < 0 ? s2 : 0);
 }
 
-// -1, 0 or 1 as m is below, at or above 10^e.
-int controdieci(const Reale &m, int e) {
+// -1, 0 or 1 as |m| is below, at or above 10^e; m != 0. A negative root is
+// compared with -10^e rather than turned positive, so that it keeps what
+// narrowing it learned.
+int controdieci(const Reale &m, int e, int segno) {
     const Intero dieci = potenzadieci(static_cast<unsigned>(std::abs(e)));
-    return confronta(m, razionale(e >= 0 ? Razionale(dieci) : frazione(1, dieci)));
+    const Razionale potenza = e >= 0 ? Razionale(dieci) : frazione(1, dieci);
+    return segno * confronta(m, razionale(segno * potenza));
 }
 
 // The decimal digits of |n|, for a bound on the exponent.
@@ -60,38 +63,34 @@ int cifrein(const Intero &n) {
 
 } // namespace
 
-// From the double when it is in range, else by halving a range that holds
-// the exponent, each step an exact comparison.
+// A root of higher degree from its narrowed interval; a surd from the
+// double when it is in range, else by halving a range that holds the
+// exponent, each step an exact comparison.
 int esponentedieci(const Reale &m) {
-    // A root of higher degree from its narrowed interval, not from an end of
-    // the interval it was isolated in: that end may be hundreds of powers of
-    // ten away (a root near 10^-241 in (0, 1/2)), each a comparison.
-    const double v = approssima(m);
+    if (m.radice) {
+        return esponenteradice(*m.radice);
+    }
+    const double v = std::fabs(approssima(m));
+    const int segno = confronta(m, Reale{});
     if (std::isfinite(v) && v > 1e-300 && v < 1e300) {
         // The double's exponent is right or one off; exact comparisons decide.
         int e = static_cast<int>(std::floor(std::log10(v)));
-        while (controdieci(m, e) < 0) {
+        while (controdieci(m, e, segno) < 0) {
             --e;
         }
-        while (controdieci(m, e + 1) >= 0) {
+        while (controdieci(m, e + 1, segno) >= 0) {
             ++e;
         }
         return e;
     }
-    int limite = 0;
-    if (m.radice) {
-        limite = cifrein(numerator(m.radice->destra)) + cifrein(denominator(m.radice->destra)) +
-                 cifrein(numerator(m.radice->sinistra)) + cifrein(denominator(m.radice->sinistra));
-    } else {
-        // |p| + |q| sqrt(r) over d, and at least 1 / (2 d |p| ...) where
-        // p - q sqrt(r) cancels.
-        limite = 2 * (cifrein(m.p) + cifrein(m.q) + cifrein(m.r) + cifrein(m.d));
-    }
+    // |p| + |q| sqrt(r) over d, and at least 1 / (2 d |p| ...) where
+    // p - q sqrt(r) cancels.
+    const int limite = 2 * (cifrein(m.p) + cifrein(m.q) + cifrein(m.r) + cifrein(m.d));
     int basso = -limite;
     int alto = limite;
     while (alto - basso > 1) {
         const int mezzo = basso + (alto - basso) / 2;
-        (controdieci(m, mezzo) >= 0 ? basso : alto) = mezzo;
+        (controdieci(m, mezzo, segno) >= 0 ? basso : alto) = mezzo;
     }
     return basso;
 }

@@ -50,7 +50,7 @@ int confronta(const Reale &x, const Reale &y);
 // root of higher degree: within a relative 2^-64.
 double approssima(const Reale &x);
 
-// e with 10^e <= m < 10^(e + 1), for m > 0, exactly: from the double when
+// e with 10^e <= |m| < 10^(e + 1), for m != 0, exactly: from the double when
 // it is in range, else by exact comparisons, whatever the size (a typed
 // number of a thousand digits takes a double to infinity).
 int esponentedieci(const Reale &m);

@@ -41,16 +41,9 @@ void controllagrado(const PolinomioQuadratico &p, std::size_t colonna) {
 
 // Numbers too large for a line of an exercise: a power of a power.
 void controllanumeri(const PolinomioQuadratico &p, std::size_t colonna) {
-    const auto grande = [](const Razionale &x) {
-        return boost::multiprecision::msb(
-                   boost::multiprecision::abs(boost::multiprecision::numerator(x)) + 1) > 4000 ||
-               boost::multiprecision::msb(boost::multiprecision::denominator(x)) > 4000;
-    };
     for (const Quadratico &c : p) {
-        if (grande(c.p) || grande(c.q)) {
-            errore(colonna, "numeri troppo grandi (al massimo circa " +
-                                std::to_string(MASSIMECIFRECALCOLO) + " cifre)");
-        }
+        controllagrandezza(c.p, colonna);
+        controllagrandezza(c.q, colonna);
     }
 }
 

@@ -89,6 +89,16 @@ Reale realedi(const Numero &x) {
                     "come √2, 3√2/2, (1 − √5)/2, ∛2 o 2^(1/3)");
 }
 
+// z, refused at `colonna` when a number in it is past the size a line may
+// compute: 2^20 to the 20th four times over would take seconds and
+// megabytes to write.
+Numero controllato(Numero z, std::size_t colonna) {
+    for (const Razionale *x : {&z.a, &z.b, &z.c, &z.m}) {
+        controllagrandezza(*x, colonna);
+    }
+    return z;
+}
+
 Numero somma(const Numero &x, const Numero &y, int segno, std::size_t colonna) {
     if (x.radicale || y.radicale) {
         if (erazionale(x) && x.a == 0) {
@@ -108,7 +118,7 @@ Numero somma(const Numero &x, const Numero &y, int segno, std::size_t colonna) {
     z.a = x.a + segno * y.a;
     z.b = x.b + segno * y.b;
     z.r = z.b == 0 ? Intero(0) : (x.b != 0 ? x.r : y.r);
-    return z;
+    return controllato(std::move(z), colonna);
 }
 
 Numero prodotto(const Numero &x, const Numero &y, std::size_t colonna) {
@@ -123,7 +133,7 @@ Numero prodotto(const Numero &x, const Numero &y, std::size_t colonna) {
         if (z.c == 0) {
             return razionaledi(0);
         }
-        return z;
+        return controllato(std::move(z), colonna);
     }
     if (x.b != 0 && y.b != 0 && x.r != y.r) {
         nonprevisto(colonna);
@@ -133,7 +143,7 @@ Numero prodotto(const Numero &x, const Numero &y, std::size_t colonna) {
     z.a = x.a * y.a + x.b * y.b * r;
     z.b = x.a * y.b + x.b * y.a;
     z.r = z.b == 0 ? Intero(0) : r;
-    return z;
+    return controllato(std::move(z), colonna);
 }
 
 Numero quoziente(const Numero &x, const Numero &y, std::size_t colonna) {
@@ -203,7 +213,8 @@ Numero elevato(const Numero &x, const Razionale &e, std::size_t colonna) {
         if (!erazionale(x)) {
             nonprevisto(colonna);
         }
-        return radicedi(razionaledi(potenzadi(x.a, k)), static_cast<unsigned>(n), colonna);
+        const Numero potenza = controllato(razionaledi(potenzadi(x.a, k)), colonna);
+        return radicedi(potenza, static_cast<unsigned>(n), colonna);
     }
     if (k == 0) {
         if (erazionale(x) && x.a == 0) {

@@ -31,24 +31,14 @@ std::size_t grado(const Polinomio &p) {
     return p.size() == 0 ? 0 : p.size() - 1;
 }
 
-std::size_t bit(const Intero &n) {
-    return n == 0 ? 0 : boost::multiprecision::msb(n < 0 ? Intero(-n) : n) + 1;
-}
-
 // The limits on a result: its degree, and the size of its coefficients,
 // which powers of powers would otherwise let grow without bound.
 void controlla(const Polinomio &p, std::size_t colonna) {
     if (grado(p) > MASSIMOGRADO) {
         errore(colonna, "grado troppo alto (al massimo " + std::to_string(MASSIMOGRADO) + ")");
     }
-    // A number of d digits has at most d·log2(10) + 1 bits, and log2(10) < 3.322.
-    const std::size_t massimibit = std::size_t{MASSIMECIFRECALCOLO} * 3322 / 1000 + 1;
     for (const Razionale &c : p.data()) {
-        if (bit(boost::multiprecision::numerator(c)) > massimibit ||
-            bit(boost::multiprecision::denominator(c)) > massimibit) {
-            errore(colonna, "numeri troppo grandi (al massimo circa " +
-                                std::to_string(MASSIMECIFRECALCOLO) + " cifre)");
-        }
+        controllagrandezza(c, colonna);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "inascii.h"
 #include "irrazionale.h"
 #include "irrazionali.h"
+#include "lavoro.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
 #include "radicali.h"
@@ -351,18 +352,26 @@ bool dasaltare(const std::string &riga) {
     return primo == std::string::npos || riga[primo] == '#';
 }
 
-// One line answered or refused on its own: a failure inside (an internal
-// check, memory running out) refuses that line, and the sheet goes on.
+std::string motivodi(const std::exception &e) {
+    if (dynamic_cast<const algebra::Radicitroppovicine *>(&e) != nullptr) {
+        return "radici reali troppo vicine tra loro: separarle richiede troppi calcoli per una "
+               "riga";
+    }
+    if (dynamic_cast<const algebra::Troppolavoro *>(&e) != nullptr) {
+        return "troppo lavoro per questa riga: i calcoli esatti che chiede vanno oltre quelli "
+               "che si fanno per una riga";
+    }
+    return std::string("errore interno: ") + e.what();
+}
+
+// One line answered or refused on its own, within the work a line may
+// take: a failure inside refuses that line, and the sheet goes on.
 bool risolvisolo(std::string_view testo, bool svolgimento) {
     try {
+        const algebra::Budget budget;
         return risolviuna(testo, svolgimento);
-    } catch (const algebra::Radicitroppovicine &) {
-        rifiuta(testo, nullptr,
-                "radici reali troppo vicine tra loro: separarle richiede troppi calcoli per una "
-                "riga");
-        return false;
     } catch (const std::exception &e) {
-        rifiuta(testo, nullptr, std::string("errore interno: ") + e.what());
+        rifiuta(testo, nullptr, motivodi(e));
         return false;
     }
 }

@@ -2,6 +2,7 @@
 // input, one answer line (or one working) each.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,11 @@ void scrivirisolto(const Risolto &risolto, bool svolgimento);
 // The text on standard error, a caret under the error's column (none
 // without an error) and the reason, in ASCII where the console asks.
 void rifiuta(std::string_view testo, const linguaggio::Errore *errore, std::string motivo);
+
+// The reason a line is refused for a failure inside it: work past what a
+// line may take (roots too close to separate among it), or an internal
+// check that failed, or memory running out.
+std::string motivodi(const std::exception &e);
 
 // The next line of standard input, without its line end (LF or CR LF);
 // false at the end of input.

@@ -3,8 +3,8 @@
 #include "comandi.h"
 #include "confrontoinsiemi.h"
 #include "console.h"
+#include "lavoro.h"
 #include "letturarisposta.h"
-#include "radicireali.h"
 #include "verdetto.h"
 
 #include <algorithm>
@@ -86,20 +86,16 @@ Esito verificauna(std::string_view esercizio, std::string_view testo, std::size_
     return confronto.punto ? Esito::SBAGLIATA : Esito::GIUSTA;
 }
 
-// A failure inside (an internal check, memory running out) refuses that
-// line, and the sheet goes on.
+// Within the work a line may take; a failure inside refuses that line, and
+// the sheet goes on.
 Esito verificasola(std::string_view esercizio, std::string_view risposta, std::size_t numero,
                    bool svolgimento) {
-    const char *motivo = nullptr;
-    std::string interno;
+    std::string motivo;
     try {
+        const algebra::Budget budget;
         return verificauna(esercizio, risposta, numero, svolgimento);
-    } catch (const algebra::Radicitroppovicine &) {
-        motivo = "radici reali troppo vicine tra loro: separarle richiede troppi calcoli per una "
-                 "riga";
     } catch (const std::exception &e) {
-        interno = std::string("errore interno: ") + e.what();
-        motivo = interno.c_str();
+        motivo = motivodi(e);
     }
     rifiuta(esercizio, nullptr, motivo);
     if (numero > 0) {

@@ -15,34 +15,20 @@ namespace {
 using algebra::Intero;
 using algebra::Reale;
 
-// -x; of a root of higher degree only its value, not its name.
-Reale opposto(const Reale &x) {
+// floor(|x| n / d) for n >= 0, d > 0, exact: the square root taken on
+// integers, so that a value on a halfway point is seen as such. A negative
+// root of higher degree is floored as it is, where it keeps what narrowing
+// it learned: x n / d is irrational, so floor(-x n / d) is -floor(x n / d) - 1.
+Intero pavimento(const Reale &x, bool negativo, const Intero &n, const Intero &d) {
     if (x.radice) {
-        algebra::Radice r = *x.radice;
-        r.nome = algebra::Alfa{};
-        for (std::size_t i = 1; i < r.polinomio.size(); i += 2) {
-            r.polinomio[i] = -r.polinomio[i];
-        }
-        if (r.polinomio.data().back() < 0) {
-            r.polinomio = -r.polinomio;
-        }
-        std::swap(r.sinistra, r.destra);
-        r.sinistra = -r.sinistra;
-        r.destra = -r.destra;
-        return algebra::comereale(std::move(r));
+        const Intero f = algebra::pavimentoradice(*x.radice, algebra::frazione(n, d));
+        return negativo ? Intero(-f - 1) : f;
     }
-    return Reale{-x.p, -x.q, x.r, x.d};
-}
-
-// floor(x n / d) for n >= 0, d > 0, exact: the square root taken on
-// integers, so that a value on a halfway point is seen as such.
-Intero pavimento(const Reale &x, const Intero &n, const Intero &d) {
-    if (x.radice) {
-        return algebra::pavimentoradice(*x.radice, algebra::frazione(n, d));
-    }
-    Intero intera = x.p * n;
-    if (x.q != 0 && x.r != 0) {
-        const Intero qn = x.q * n;
+    const Intero p = negativo ? Intero(-x.p) : x.p;
+    const Intero q = negativo ? Intero(-x.q) : x.q;
+    Intero intera = p * n;
+    if (q != 0 && x.r != 0) {
+        const Intero qn = q * n;
         const Intero quadrato = qn * qn * x.r;
         const Intero radice = algebra::radiceintera(quadrato);
         const bool esatta = radice * radice == quadrato;
@@ -56,16 +42,16 @@ Intero pavimento(const Reale &x, const Intero &n, const Intero &d) {
     return quoziente;
 }
 
-// floor(x 10^k multiplied by `per`).
-Intero scalato(const Reale &x, int k, unsigned per) {
+// floor(|x| 10^k multiplied by `per`), or of x itself when not `negativo`.
+Intero scalato(const Reale &x, bool negativo, int k, unsigned per) {
     const Intero dieci = algebra::potenzadieci(static_cast<unsigned>(std::abs(k)));
-    return k >= 0 ? pavimento(x, dieci * per, 1) : pavimento(x, per, dieci);
+    return k >= 0 ? pavimento(x, negativo, dieci * per, 1) : pavimento(x, negativo, per, dieci);
 }
 
 } // namespace
 
 Intero pavimentodieci(const Reale &x, int k) {
-    return scalato(x, k, 1);
+    return scalato(x, false, k, 1);
 }
 
 Seicifre seicifre(const Reale &x, int n) {
@@ -75,11 +61,10 @@ Seicifre seicifre(const Reale &x, int n) {
         return risultato;
     }
     risultato.negativo = segno < 0;
-    const Reale m = segno < 0 ? opposto(x) : x;
-    int e = algebra::esponentedieci(m);
+    int e = algebra::esponentedieci(x);
     const Intero basso = algebra::potenzadieci(static_cast<unsigned>(n - 1));
-    // Half away from zero: floor(2 m 10^k) + 1, halved.
-    Intero cifre = (scalato(m, n - 1 - e, 2) + 1) / 2;
+    // Half away from zero: floor(2 |x| 10^k) + 1, halved.
+    Intero cifre = (scalato(x, risultato.negativo, n - 1 - e, 2) + 1) / 2;
     if (cifre == 10 * basso) {
         cifre = basso;
         ++e;
@@ -88,17 +73,20 @@ Seicifre seicifre(const Reale &x, int n) {
     risultato.esponente = e;
     const int k = n - 1 - e;
     const Intero dieci = algebra::potenzadieci(static_cast<unsigned>(std::abs(k)));
-    risultato.esatto = algebra::erazionale(m) &&
-                       (k >= 0 ? m.p * dieci == cifre * m.d : m.p == cifre * dieci * m.d);
+    const Intero p = abs(x.p);
+    risultato.esatto =
+        algebra::erazionale(x) && (k >= 0 ? p * dieci == cifre * x.d : p == cifre * dieci * x.d);
     return risultato;
 }
 
-std::string testoseicifre(const Seicifre &x) {
+std::string testoseicifre(const Seicifre &x, bool zeri) {
     if (x.cifre == 0) {
         return "0";
     }
     std::string cifre = x.cifre.str();
-    cifre.erase(cifre.find_last_not_of('0') + 1);
+    if (!zeri) {
+        cifre.erase(cifre.find_last_not_of('0') + 1);
+    }
     std::string testo = x.negativo ? segnomeno() : "";
     const int e = x.esponente;
     const int n = static_cast<int>(cifre.size());

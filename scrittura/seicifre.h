@@ -27,7 +27,9 @@ Seicifre seicifre(const algebra::Reale &x, int n = 6);
 algebra::Intero pavimentodieci(const algebra::Reale &x, int k);
 
 // In UTF-8, without exponent notation: fixed point from 10^-4 to below 10^6,
-// else a power of ten (7.99997·10⁻⁶); no trailing zeros.
-std::string testoseicifre(const Seicifre &x);
+// else a power of ten (7.99997·10⁻⁶); no trailing zeros, unless `zeri`
+// keeps every significant digit, as for a value that is only approximate
+// (α ≈ 1.000000·10⁻²⁹).
+std::string testoseicifre(const Seicifre &x, bool zeri = false);
 
 } // namespace scrittura

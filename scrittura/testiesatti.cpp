@@ -2,6 +2,7 @@
 
 #include "inascii.h"
 #include "radice.h"
+#include "radicireali.h"
 #include "seicifre.h"
 #include "simboli.h"
 #include "testopolinomio.h"
@@ -144,22 +145,21 @@ bool ealfa(const Reale &x) {
     return x.radice && std::holds_alternative<algebra::Alfa>(x.radice->nome);
 }
 
-// Seven significant digits, and as many more, up to twenty, as it takes for
-// no two α of the answer to look the same (beyond that their names and
-// their order tell them apart).
+// Seven significant digits, and as many more as it takes for no two α of
+// the answer to look the same, up to MASSIMECIFREALFA: roots that agree
+// further than that are refused by name, as roots too close to separate.
 int cifrealfa(const std::vector<Reale> &radici) {
     constexpr int minime = 7;
-    constexpr int massime = 20;
-    for (int n = minime; n < massime; ++n) {
+    for (int n = minime; n <= MASSIMECIFREALFA; ++n) {
         std::vector<std::string> testi(radici.size());
         std::transform(radici.begin(), radici.end(), testi.begin(), [n](const Reale &x) {
-            return scrittura::testoseicifre(scrittura::seicifre(x, n));
+            return scrittura::testoseicifre(scrittura::seicifre(x, n), true);
         });
         if (std::adjacent_find(testi.begin(), testi.end()) == testi.end()) {
             return n;
         }
     }
-    return massime;
+    throw algebra::Radicitroppovicine();
 }
 
 // x as `alfa` holds it, narrowed, when it is there.
@@ -253,7 +253,7 @@ std::string testoreale(const Reale &x, bool unicode, const Alfa &alfa) {
 }
 
 std::string decimalialfa(const Reale &x, const Alfa &alfa) {
-    return scrittura::testoseicifre(scrittura::seicifre(ristretto(x, alfa), alfa.cifre));
+    return scrittura::testoseicifre(scrittura::seicifre(ristretto(x, alfa), alfa.cifre), true);
 }
 
 std::string intervalloalfa(const Reale &x, const Alfa &alfa) {

@@ -12,17 +12,21 @@
 #include <string>
 #include <vector>
 
+// The most significant digits an α is written with.
+constexpr int MASSIMECIFREALFA = 30;
+
 // The roots an answer names α₁, α₂… (α when there is one): the roots of
 // higher degree with no other name, distinct, in increasing order, and the
-// digits that tell them apart (seven significant ones, up to twenty where
-// two are close).
+// digits that tell them apart (seven significant ones, up to
+// MASSIMECIFREALFA where two are close).
 struct Alfa {
     std::vector<algebra::Reale> radici;
     int cifre = 7;
 };
 
 // The α among these numbers added to `alfa`, which stays distinct and
-// increasing, and its digits worked out again.
+// increasing, and its digits worked out again; throws
+// algebra::Radicitroppovicine when two agree to MASSIMECIFREALFA digits.
 void aggiungialfa(Alfa &alfa, const std::vector<algebra::Reale> &numeri);
 
 // The α among the ends of a set.

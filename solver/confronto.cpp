@@ -40,8 +40,7 @@ bool vicino(float v, const Reale &x) {
     if (algebra::confronta(x, Reale{}) == 0) {
         return v == 0;
     }
-    const int segno = algebra::confronta(x, Reale{});
-    const int e = algebra::esponentedieci(segno < 0 ? Reale{-x.p, -x.q, x.r, x.d} : x) - 5;
+    const int e = algebra::esponentedieci(x) - 5;
     const Intero dieci = boost::multiprecision::pow(Intero(10), static_cast<unsigned>(std::abs(e)));
     const algebra::Razionale unita =
         e >= 0 ? algebra::frazione(dieci, 1) : algebra::frazione(1, dieci);

@@ -359,6 +359,46 @@ TEST(RadiciReali, DigitsOfAlfaCertified) {
     }
 }
 
+// Two roots never look the same: as many digits as tell them apart, up to
+// thirty, every significant digit kept; beyond thirty the line is refused.
+TEST(RadiciReali, AlfaDigitsTellRootsApart) {
+    struct Caso {
+        std::vector<PolinomioIntero> polinomi;
+        std::vector<const char *> valori;
+    };
+    // x^20 - 10^29 x + 1 and x^20 - 2 10^29 x + 2: two roots just above
+    // 10^-29 that agree to 580 digits.
+    std::vector<Intero> c(21, 0);
+    c[20] = 1;
+    c[1] = Intero("-100000000000000000000000000000");
+    c[0] = 1;
+    const PolinomioIntero vicino(c.begin(), c.end());
+    const Caso casi[] = {
+        // Significant zeros are kept: the value is only approximate.
+        {{vicino}, {"1.000000\u00B710\u207B\u00B2\u2079", "33.59818"}},
+        // x^3 - x - 1 and 10^20 (x^3 - x - 1) - 1: apart at the 21st digit.
+        {{pol({"-1", "-1", "0", "1"}),
+          pol({"-100000000000000000001", "-100000000000000000000", "0", "100000000000000000000"})},
+         {"1.324717957244746025961", "1.324717957244746025963"}},
+    };
+    for (const Caso &caso : casi) {
+        Alfa alfa;
+        for (const PolinomioIntero &p : caso.polinomi) {
+            aggiungialfa(alfa, radici(p).radici);
+        }
+        ASSERT_EQ(alfa.radici.size(), caso.valori.size());
+        for (std::size_t i = 0; i < alfa.radici.size(); ++i) {
+            EXPECT_EQ(decimalialfa(alfa.radici[i], alfa), caso.valori[i]) << i;
+        }
+    }
+    c[1] *= 2;
+    c[0] *= 2;
+    Alfa alfa;
+    aggiungialfa(alfa, radici(vicino).radici);
+    EXPECT_THROW(aggiungialfa(alfa, radici(PolinomioIntero(c.begin(), c.end())).radici),
+                 algebra::Radicitroppovicine);
+}
+
 // Past the bound of work the isolation refuses: Mignotte's polynomial with
 // a 30-digit coefficient has two roots 10^-330 apart.
 TEST(RadiciReali, RootsTooCloseAreRefused) {

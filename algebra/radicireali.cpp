@@ -452,30 +452,43 @@ Razionale piusemplice(const Razionale &a, const Razionale &b) {
         return -piusemplice(-b, -a);
     }
     // 0 <= a < b: the continued fraction they share, and one more term,
-    // the smallest that falls between them.
+    // the smallest that falls between them. On integer pairs, as Euclid's
+    // algorithm: an end of a thousand digits (a student's answer, a narrowed
+    // root) would have every step reduced by a gcd.
     std::vector<Intero> termini;
-    Razionale basso = a;
-    Razionale alto = b;
+    Intero bassonum = numerator(a);
+    Intero bassoden = denominator(a);
+    Intero altonum = numerator(b);
+    Intero altoden = denominator(b);
     bool infinito = false;
     for (;;) {
-        const Intero parte = pavimento(basso);
-        if (infinito || Razionale(parte + 1) < alto) {
+        const Intero parte = bassonum / bassoden;
+        if (infinito || (parte + 1) * altoden < altonum) {
             termini.push_back(parte + 1);
             break;
         }
         termini.push_back(parte);
-        const Razionale nuovobasso = 1 / (alto - parte);
-        infinito = basso == parte;
+        // The new low end is 1 / (alto - parte), the new high end 1 / (basso -
+        // parte), infinite when basso is the integer parte.
+        Intero nuovonum = altoden;
+        Intero nuovoden = altonum - parte * altoden;
+        infinito = bassonum == parte * bassoden;
         if (!infinito) {
-            alto = 1 / (basso - parte);
+            altonum = bassoden;
+            altoden = bassonum - parte * bassoden;
         }
-        basso = nuovobasso;
+        bassonum = std::move(nuovonum);
+        bassoden = std::move(nuovoden);
     }
-    Razionale valore = termini.back();
+    // The convergent, from the last term back.
+    Intero num = termini.back();
+    Intero den = 1;
     for (std::size_t i = termini.size() - 1; i-- > 0;) {
-        valore = termini[i] + 1 / valore;
+        Intero prossimo = termini[i] * num + den;
+        den = std::move(num);
+        num = std::move(prossimo);
     }
-    return valore;
+    return frazione(num, den);
 }
 
 } // namespace algebra

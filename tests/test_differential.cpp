@@ -31,6 +31,11 @@ class Differential : public testing::Test {
   protected:
     void SetUp() override {
         if (!x87_extended()) {
+            // In CI a skipped judge would pass unseen: there it fails.
+            if (std::getenv("CI") != nullptr) {
+                FAIL() << "long double arithmetic does not round to 64 bits here, and CI must "
+                          "not pass without this judge";
+            }
             GTEST_SKIP() << "long double arithmetic does not round to 64 bits here";
         }
     }

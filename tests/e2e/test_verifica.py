@@ -111,6 +111,30 @@ class Sheet(unittest.TestCase):
                          b"                       ^ parola non prevista 'e'\n")
         self.assertEqual(done.returncode, 1)
 
+    def test_limits_of_a_line_then_the_next(self):
+        # A number of an answer past the size a line computes, refused with a
+        # caret and the limit, as in an exercise; an exercise whose roots
+        # agree to 580 digits, refused by name; the next line judged.
+        sheet = (b"x > 0 => x > ((((2^20)^20)^20)^20)^20\n"
+                 b"x^20 + 1 > 100000000000000000000000000000x > x^20 / 2 + 1 => x > 0\n"
+                 b"x > 1 => x > 1\n")
+        done = verifica(["-"], stdin=sheet)
+        self.assertEqual(done.stdout,
+                         b"1. Risposta non letta: numeri troppo grandi (al massimo circa 1200 "
+                         b"cifre) (colonna 19)\n"
+                         b"2. Esercizio non letto: radici reali troppo vicine tra loro: separarle "
+                         b"richiede troppi calcoli per una riga (colonna 1)\n"
+                         b"3. Giusto. S = (1 ; +oo)\n"
+                         b"1 risposta giusta su 3\n")
+        # None wrong, two not read.
+        self.assertEqual(done.returncode, 2)
+        done = verifica(["x > 0", "x > ((2^20)^20)^20"])
+        self.assertEqual(done.stdout, b"")
+        self.assertEqual(done.stderr, b"disequazione: x > ((2^20)^20)^20\n"
+                         b"                             ^ numeri troppo grandi (al massimo circa "
+                         b"1200 cifre)\n")
+        self.assertEqual(done.returncode, 2)
+
     def test_all_right_is_status_0_and_unreadable_alone_2(self):
         done = verifica(["-"], stdin=b"x > 1 => (1 ; +oo)\nx < 0 => ]-oo;0[\n")
         self.assertEqual(done.stdout, b"1. Giusto. S = (1 ; +oo)\n2. Giusto. S = (-oo ; 0)\n"

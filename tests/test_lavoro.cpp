@@ -87,10 +87,10 @@ TEST(Lavoro, ARootNarrowedOnceForAllItsCopies) {
         // x = 10^-29 + 10^-609, y = 10^-29 + 10^-609 / 2.
         EXPECT_EQ(algebra::confronta(x, y), 1);
     }
-    const Reale copiax = x;
-    const Reale copiay = y;
+    // Copies, as the solver's sets and the writers hold them.
+    const std::vector<Reale> copie{x, y};
     const Budget nientepiu(0);
-    EXPECT_EQ(algebra::confronta(copiay, copiax), -1);
+    EXPECT_EQ(algebra::confronta(copie[1], copie[0]), -1);
     EXPECT_EQ(algebra::confronta(x, y), 1);
     EXPECT_EQ(algebra::confronta(x, x), 0);
 }

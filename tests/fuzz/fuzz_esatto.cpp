@@ -256,7 +256,7 @@ Reale tra(const Reale &x, const Reale &y) {
     Reale alto =
         dadouble(std::nextafter(algebra::approssima(y), std::numeric_limits<double>::infinity()));
     for (int i = 0; i < 400; ++i) {
-        const Reale m = razionale(basso.p * alto.d + alto.p * basso.d, 2 * basso.d * alto.d);
+        Reale m = razionale(basso.p * alto.d + alto.p * basso.d, 2 * basso.d * alto.d);
         const int cx = algebra::confronta(m, x);
         const int cy = algebra::confronta(m, y);
         if (cx > 0 && cy < 0) {
@@ -274,14 +274,14 @@ Reale tra(const Reale &x, const Reale &y) {
 // Rationals below and above x, by far: the double of x is within a step.
 Reale puntosotto(const Reale &x) {
     const double v = algebra::approssima(x);
-    const Reale y = dadouble(v - std::fabs(v) - 1);
+    Reale y = dadouble(v - std::fabs(v) - 1);
     verifica(algebra::confronta(y, x) < 0, "no rational below " + testoreale(x, false));
     return y;
 }
 
 Reale puntosopra(const Reale &x) {
     const double v = algebra::approssima(x);
-    const Reale y = dadouble(v + std::fabs(v) + 1);
+    Reale y = dadouble(v + std::fabs(v) + 1);
     verifica(algebra::confronta(x, y) < 0, "no rational above " + testoreale(x, false));
     return y;
 }
@@ -423,7 +423,7 @@ void prova(const std::string (&testi)[3], int verso) {
     for (const std::string &testo :
          {testoinsieme(s.insieme, false), testodecimale(s.delta, false)}) {
         for (const char ch : testo) {
-            verifica(ch >= ' ' && ch <= '~', caso + "not ASCII: " + testo);
+            verifica(ch >= ' ' && ch <= '~', std::string(caso).append("not ASCII: ").append(testo));
         }
     }
     (void)testoinsieme(s.insieme, true);
@@ -440,9 +440,10 @@ void prova(const std::string (&testi)[3], int verso) {
                 for (const char ch : riga) {
                     colonnetesto += (static_cast<unsigned char>(ch) & 0xC0U) != 0x80U ? 1 : 0;
                     verifica(unicode || (ch >= ' ' && ch <= '~'),
-                             caso + "not ASCII in the working: " + riga);
+                             std::string(caso).append("not ASCII in the working: ").append(riga));
                 }
-                verifica(colonnetesto <= colonne, caso + "a line wider than the window: " + riga);
+                verifica(colonnetesto <= colonne,
+                         std::string(caso).append("a line wider than the window: ").append(riga));
             }
         }
     }

@@ -13,6 +13,7 @@
 //
 // Every check below must hold for any bytes whatever; a failed check aborts,
 // which libFuzzer reports as a crash and saves the input.
+#include "bits.h"
 #include "console.h"
 #include "input.h"
 #include "keys.h"
@@ -22,6 +23,7 @@
 #include "solver.h"
 #include "texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +41,7 @@
 namespace {
 
 [[noreturn]] void fail(const char *condition, int line) {
-    std::fprintf(stderr, "fuzz_input.cpp:%d: check failed: %s\n", line, condition);
+    (void)std::fprintf(stderr, "fuzz_input.cpp:%d: check failed: %s\n", line, condition);
     std::abort();
 }
 
@@ -75,18 +77,14 @@ std::string ctext(const std::string &text) {
 }
 
 bool onlynumbercharacters(const std::string &text) {
-    for (const char c : text) {
-        if (!isdigit09(c) && c != '-' && c != '.') {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return isdigit09(c) || c == '-' || c == '.'; });
 }
 
 // The value of a text made only of digits, minus signs and points: atof reads
 // a minus sign, digits, a point and digits, and needs one digit at least.
 float numbervalue(const std::string &text) {
-    std::size_t end = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    std::size_t end = !text.empty() && text[0] == '-' ? 1 : 0;
     int digits = 0;
     for (; end < text.size() && isdigit09(text[end]); ++end) {
         ++digits;
@@ -103,7 +101,7 @@ float numbervalue(const std::string &text) {
 }
 
 bool samefloat(float a, float b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return bits(a) == bits(b);
 }
 
 // 1. Line after line through the reader, the check and the conversion.
@@ -128,7 +126,9 @@ void lines(const std::string &bytes) {
         const bool valid = onlynumbercharacters(ctext(line.text));
         CHECK(errore == (valid ? 0 : 1));
         CHECK(io.output() == (valid ? "" : BAD));
-        const auto value = static_cast<float>(std::atof(text));
+        // The conversion coefficiente makes, atof and all: what it reads is
+        // checked against the model.
+        const auto value = static_cast<float>(std::atof(text)); // NOLINT(cert-err34-c)
         if (valid) {
             CHECK(samefloat(value, numbervalue(ctext(line.text))));
             CHECK(!std::isnan(value));
@@ -378,9 +378,10 @@ Run expectedrun(const std::string &bytes) {
             run.status = 1;
             return run;
         }
+        run.transcript += HEADER;
         run.transcript +=
-            HEADER + solution(values[0], values[1], values[2], static_cast<algebra::Verso>(verso)) +
-            QUESTION;
+            solution(values[0], values[1], values[2], static_cast<algebra::Verso>(verso));
+        run.transcript += QUESTION;
         if (at == bytes.size() || (bytes[at] != 's' && bytes[at] != 'S')) {
             run.transcript += END;
             return run;
@@ -402,7 +403,7 @@ std::string readall(int fd) {
 }
 
 void wholeruns(const std::string &bytes, bool throughpipe) {
-    std::fflush(stdout);
+    (void)std::fflush(stdout);
     const int savedin = dup(STDIN_FILENO);
     const int savedout = dup(STDOUT_FILENO);
     FILE *output = std::tmpfile();
@@ -444,7 +445,7 @@ void wholeruns(const std::string &bytes, bool throughpipe) {
     }
 
     const int status = calcoli();
-    std::fflush(stdout);
+    (void)std::fflush(stdout);
     // What the program left unread goes, so that the next run starts afresh.
     while (std::cin.rdbuf()->sbumpc() != std::char_traits<char>::eof()) {
     }
@@ -456,9 +457,9 @@ void wholeruns(const std::string &bytes, bool throughpipe) {
     close(savedin);
     close(savedout);
     const std::string transcript = readall(fileno(output));
-    std::fclose(output);
+    (void)std::fclose(output);
     if (input != nullptr) {
-        std::fclose(input);
+        (void)std::fclose(input);
     }
 
     const Run expected = expectedrun(bytes);

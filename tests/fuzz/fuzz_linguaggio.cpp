@@ -49,6 +49,7 @@
 #include "fratta.h"
 #include "irrazionale.h"
 #include "irrazionali.h"
+#include "lavoro.h"
 #include "linguaggio.h"
 #include "polinomiale.h"
 #include "radicali.h"
@@ -282,7 +283,7 @@ Stima stima(const Espressione &e, const Razionale &x, unsigned precisione) {
         return a.esito != Esito::VALE ? a : Stima{Esito::VALE, -a.alto, -a.basso};
     }
     case Tipo::ASSOLUTO: {
-        const Stima a = figlio(0);
+        Stima a = figlio(0);
         if (a.esito != Esito::VALE || a.basso >= 0) {
             return a;
         }
@@ -320,7 +321,7 @@ Stima stima(const Espressione &e, const Razionale &x, unsigned precisione) {
         }
     }
     case Tipo::POTENZA: {
-        const Stima b = figlio(0);
+        Stima b = figlio(0);
         if (b.esito != Esito::VALE) {
             return b;
         }
@@ -337,7 +338,7 @@ Stima stima(const Espressione &e, const Razionale &x, unsigned precisione) {
         return p;
     }
     case Tipo::RADICE: {
-        const Stima a = figlio(0);
+        Stima a = figlio(0);
         if (a.esito != Esito::VALE) {
             return a;
         }
@@ -402,7 +403,7 @@ std::optional<Monomio> monomio(const Espressione &e, const Razionale &x) {
     case Tipo::DIFFERENZA:
     case Tipo::PRODOTTO:
     case Tipo::QUOZIENTE: {
-        const std::optional<Monomio> a = figlio(0);
+        std::optional<Monomio> a = figlio(0);
         std::optional<Monomio> b = figlio(1);
         if (!a || !b) {
             return std::nullopt;
@@ -550,7 +551,7 @@ Razionale tra(const algebra::Reale &x, const algebra::Reale &y) {
     }
     for (unsigned k = 0;; k += 8) {
         verifica(k < 8192, "two ends too close to tell apart");
-        const Razionale m = algebra::frazione(sotto(x, k) + 1, algebra::Intero(1) << k);
+        Razionale m = algebra::frazione(sotto(x, k) + 1, algebra::Intero(1) << k);
         if (algebra::confronta(algebra::razionale(m), y) < 0) {
             return m;
         }
@@ -901,6 +902,7 @@ std::optional<std::vector<Risolta>> verificaparti(const std::vector<Disequazione
 
 std::vector<sistema::Parte> partidi(const std::vector<Risolta> &risolte) {
     std::vector<sistema::Parte> parti;
+    parti.reserve(risolte.size());
     for (const Risolta &r : risolte) {
         parti.push_back(r.parte);
     }
@@ -1088,10 +1090,15 @@ int verificariga(const std::uint8_t *data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     try {
+        // A line's budget of work, as the program gives each line.
+        const algebra::Budget budget;
         return verificariga(data, size);
     } catch (const algebra::Radicitroppovicine &) {
         // Roots that agree for hundreds of digits: the program refuses such
         // a line by name ("radici reali troppo vicine"), as it is meant to.
+        return 0;
+    } catch (const algebra::Troppolavoro &) {
+        // Past the budget, too: "troppo lavoro per questa riga".
         return 0;
     }
 }

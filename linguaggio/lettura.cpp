@@ -1,6 +1,6 @@
 // The recursive descent reader of an inequality: one function per rule of
 // the grammar in linguaggio.h, the rule above it.
-#include "lessico.h"
+#include "lettore.h"
 
 #include <algorithm>
 #include <numeric>
@@ -21,9 +21,19 @@ struct Lettore {
     // after a term closes it; inside a bracket it opens another.
     bool inbarra = false;
     std::vector<LetturaDubbia> dubbie;
+    // One pairing of the line's bars, read as it says (true: the bar opens),
+    // in place of the rule above; `barra` counts the bars read so far.
+    const std::vector<bool> *ruoli = nullptr;
+    std::size_t barra = 0;
+    // Where a product by juxtaposition starts its right factor (bytes): the
+    // pairing read is written back with a '·' there, next to a bar.
+    std::vector<std::size_t> accostati;
 };
 
 void avanza(Lettore &l) {
+    if (l.corrente.voce == Voce::BARRA) {
+        ++l.barra;
+    }
     l.precedente = std::move(l.corrente.testo);
     l.finito = l.lessico.posizione;
     l.corrente = prossimo(l.lessico);
@@ -225,12 +235,22 @@ bool apreancora(const Lettore &l) {
     }
 }
 
+// Whether the '|' at which `l` stands opens an absolute value, where the
+// pairing being read says so: false without one.
+bool aperturafissata(const Lettore &l) {
+    return l.ruoli != nullptr && l.barra < l.ruoli->size() && (*l.ruoli)[l.barra];
+}
+
 // '|' espressione '|'
 Espressione assoluto(Lettore &l) {
     const std::size_t colonna = l.corrente.colonna;
+    if (l.ruoli != nullptr && !aperturafissata(l)) {
+        // In this pairing the bar closes: no term starts here.
+        errore(colonna, "'|' che chiude un valore assoluto mai aperto");
+    }
     entra(l, colonna, "troppe parentesi una dentro l'altra");
     avanza(l);
-    if (e(l, Voce::BARRA) && !apreancora(l)) {
+    if (e(l, Voce::BARRA) && !(l.ruoli != nullptr ? aperturafissata(l) : apreancora(l))) {
         errore(colonna, "valore assoluto vuoto: tra le due '|' va un'espressione");
     }
     const bool fuori = l.inbarra;
@@ -449,10 +469,12 @@ Espressione termine(Lettore &l) {
             d.finedivisore = l.finito;
             d.fine = 0;
         } else if (e(l, Voce::INCOGNITA) || e(l, Voce::APERTA) || e(l, Voce::RADICE) ||
-                   (e(l, Voce::BARRA) && !l.inbarra && apreancora(l))) {
+                   (e(l, Voce::BARRA) &&
+                    (l.ruoli != nullptr ? aperturafissata(l) : !l.inbarra && apreancora(l)))) {
             if (diviso && d.fine == 0) {
                 d.prodotti = l.corrente.posizione;
             }
+            l.accostati.push_back(l.corrente.posizione);
             t = binario(Tipo::PRODOTTO, colonna, std::move(t), fattore(l));
             t.implicito = true;
             d.fine = l.finito;
@@ -614,9 +636,10 @@ Sistema sistema(Lettore &l) {
 
 } // namespace
 
-LetturaSistema leggisistema(std::string_view testo) {
+Letta leggi(std::string_view testo, const std::vector<bool> *ruoli) {
+    Lettore l;
+    l.ruoli = ruoli;
     try {
-        Lettore l;
         l.lessico.testo = testo;
         l.corrente = prossimo(l.lessico);
         Sistema s = sistema(l);
@@ -625,22 +648,10 @@ LetturaSistema leggisistema(std::string_view testo) {
             l.dubbie.begin(), l.dubbie.end(),
             [](const LetturaDubbia &a, const LetturaDubbia &b) { return a.colonna < b.colonna; });
         s.dubbie = std::move(l.dubbie);
-        return s;
+        return {std::move(s), std::move(l.accostati)};
     } catch (const Fallimento &f) {
-        return f.errore;
+        return {f.errore, {}};
     }
-}
-
-Lettura leggidisequazione(std::string_view testo) {
-    const LetturaSistema lettura = leggisistema(testo);
-    if (const auto *rifiuto = std::get_if<Errore>(&lettura)) {
-        return *rifiuto;
-    }
-    const auto &s = std::get<Sistema>(lettura);
-    if (s.parti.size() != 1) {
-        return Errore{0, "un sistema, non una disequazione"};
-    }
-    return s.parti.front();
 }
 
 } // namespace linguaggio

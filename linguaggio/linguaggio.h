@@ -36,9 +36,13 @@
 //   (x + 1)(x − 1), 2√3, 3|x|). It binds like '*' and '/', left to right,
 //   so 1/2x is (1/2)·x, as a calculator reads it; the line's LetturaDubbia
 //   says so, for a student who meant 1/(2x).
-// - Inside an absolute value a '|' after a term closes it: |x − 1||x + 2|
-//   is a product of two, ||x| − 1| one inside another, and |2·|x|| needs
-//   the product sign. An empty || is refused.
+// - A '|' opens or closes an absolute value as a mathematician pairs them:
+//   of the pairings of the line's bars that read, the one in which every
+//   absolute value holds the unknown. |x − 1||x + 2| is a product of two,
+//   ||x| − 1| one inside another, |3|x| − 5| is |3·|x| − 5| (not
+//   |3|·x·|−5|), and the line's LetturaDubbia says so; where two such
+//   pairings remain (|x|x|x|) the line is refused with both. An empty || is
+//   refused.
 // - A root applies to its radicando alone: √2x is √2·x, √(x + 1) the
 //   root of the bracket; √x² is refused as ambiguous (√(x²) or (√x)²), while
 //   √(x + 1)² is the square of the root. sqrt and cbrt take a bracket.
@@ -120,11 +124,14 @@ struct Errore {
 // reads it where a student may have meant otherwise: 1/2x is (1/2)·x, not
 // 1/(2x). The texts from the line as typed: scritto "1/2x", letto
 // "(1/2)·x", altro "1/(2x)"; colonna is where the division sign stands.
+// With `barre`, bars that could pair in another way: scritto "|3|x| − 5|",
+// letto "|3·|x| − 5|", altro "|3|·x·| − 5|", from the first bar.
 struct LetturaDubbia {
     std::size_t colonna = 0;
     std::string scritto;
     std::string letto;
     std::string altro;
+    bool barre = false;
 };
 
 // The inequalities of a line, in the order typed: one, those of a system

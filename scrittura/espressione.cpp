@@ -116,7 +116,7 @@ std::string testodisequazione(const linguaggio::Disequazione &disequazione, bool
 
 std::string testoletturadubbia(const linguaggio::LetturaDubbia &lettura) {
     return lettura.scritto + " letto come " + lettura.letto + ": per " + lettura.altro +
-           " servono le parentesi";
+           (lettura.barre ? " servono i segni \u00B7" : " servono le parentesi");
 }
 
 } // namespace scrittura

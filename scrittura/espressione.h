@@ -15,7 +15,8 @@ std::string testoespressione(const linguaggio::Espressione &espressione, bool un
 std::string testodisequazione(const linguaggio::Disequazione &disequazione, bool unicode);
 
 // How a line that may surprise was read, in UTF-8: "1/2x letto come
-// (1/2)·x: per 1/(2x) servono le parentesi".
+// (1/2)·x: per 1/(2x) servono le parentesi", "|3|x| − 5| letto come
+// |3·|x| − 5|: per |3|·x·| − 5| servono i segni ·".
 std::string testoletturadubbia(const linguaggio::LetturaDubbia &lettura);
 
 } // namespace scrittura

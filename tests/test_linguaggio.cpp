@@ -450,6 +450,64 @@ TEST(Linguaggio, DiceLeLettureCheSorprendono) {
               "1/2x letto come (1/2)·x: per 1/(2x) servono le parentesi");
 }
 
+// Bars that could pair in more than one way: the pairing with no number
+// alone between bars and the fewest products next to a bar, said from the
+// first bar; where two remain, the line refused with both.
+TEST(Linguaggio, AccoppiaLeBarreComeUnMatematico) {
+    const struct {
+        std::string testo;
+        std::vector<linguaggio::LetturaDubbia> dubbie;
+    } casi[] = {
+        {"|x − 4| + |3|x| − 5| < 7",
+         {{0, "|x − 4| + |3|x| − 5|", "|x − 4| + |3·|x| − 5|", "|x − 4| + |3|·x·| − 5|", true}}},
+        {"|2|x| − 1| < 3", {{0, "|2|x| − 1|", "|2·|x| − 1|", "|2|·x·| − 1|", true}}},
+        {"|x|x| − 1| > 0", {{0, "|x|x| − 1|", "|x·|x| − 1|", "|x|·x·| − 1|", true}}},
+        // A number alone between bars in every reading: the fewest products
+        // next to a bar decide.
+        {"|x| + |x|x| − 1| − |2| < 1",
+         {{0, "|x| + |x|x| − 1| − |2|", "|x| + |x·|x| − 1| − |2|", "|x| + |x|·x·| − 1| − |2|",
+           true}}},
+        // After a division's reading, in the order of the text.
+        {"1/2x + |3|x| − 5| > 0",
+         {{1, "1/2x", "(1/2)·x", "1/(2x)"},
+          {7, "|3|x| − 5|", "|3·|x| − 5|", "|3|·x·| − 5|", true}}},
+        // Bars that pair in one way only.
+        {"|x − 1||x + 2| < 3", {}},
+        {"||x| − 1| < 2", {}},
+        {"|x| + |x − 1| < 3", {}},
+        {"|2·|x|| > 1", {}},
+        {"3|x| − |x − 1| ≥ 2", {}},
+    };
+    for (const auto &c : casi) {
+        const linguaggio::LetturaSistema l = linguaggio::leggisistema(c.testo);
+        ASSERT_TRUE(std::holds_alternative<linguaggio::Sistema>(l)) << c.testo;
+        const auto &dubbie = std::get<linguaggio::Sistema>(l).dubbie;
+        ASSERT_EQ(dubbie.size(), c.dubbie.size()) << c.testo;
+        for (std::size_t i = 0; i < dubbie.size(); ++i) {
+            EXPECT_EQ(dubbie[i].colonna, c.dubbie[i].colonna) << c.testo;
+            EXPECT_EQ(dubbie[i].scritto, c.dubbie[i].scritto) << c.testo;
+            EXPECT_EQ(dubbie[i].letto, c.dubbie[i].letto) << c.testo;
+            EXPECT_EQ(dubbie[i].altro, c.dubbie[i].altro) << c.testo;
+            EXPECT_EQ(dubbie[i].barre, c.dubbie[i].barre) << c.testo;
+        }
+    }
+    // The reading taken is the one said: |2·|x| − 1| as typed with the sign.
+    const auto albero = [](const std::string &testo) {
+        return std::get<linguaggio::Sistema>(linguaggio::leggisistema(testo)).parti.at(0);
+    };
+    linguaggio::Disequazione letta = albero("|2|x| − 1| < 3");
+    linguaggio::Disequazione esplicita = albero("|2·|x| − 1| < 3");
+    esplicita.sinistra.figli.at(0).figli.at(0).implicito = true;
+    EXPECT_TRUE(linguaggio::stessoalbero(letta, esplicita));
+    const linguaggio::LetturaSistema ambigua = linguaggio::leggisistema("|x|x|x| > 1");
+    ASSERT_TRUE(std::holds_alternative<Errore>(ambigua));
+    EXPECT_EQ(std::get<Errore>(ambigua).colonna, 2U);
+    EXPECT_EQ(std::get<Errore>(ambigua).messaggio,
+              "barre ambigue: si legge |x·|x|·x| oppure |x|·x·|x|: i segni · dicono quale");
+    EXPECT_EQ(scrittura::testoletturadubbia({0, "|2|x| − 1|", "|2·|x| − 1|", "|2|·x·| − 1|", true}),
+              "|2|x| − 1| letto come |2·|x| − 1|: per |2|·x·| − 1| servono i segni ·");
+}
+
 TEST(Linguaggio, AccettaFinoAiLimiti) {
     const std::string profonda = std::string(50, '(') + "x" + std::string(50, ')') + " > 0";
     EXPECT_EQ(coefficienti(ridotta(letta(profonda))), (std::vector<std::string>{"0", "1"}));

@@ -418,6 +418,29 @@ class BookNotation(unittest.TestCase):
                          b"intero, come x^(2) o x^(-1)\n")
         self.assertEqual(done.returncode, 1)
 
+    def test_bars_paired_as_a_mathematician_pairs_them(self):
+        # |3|x| − 5| is |3·|x| − 5|, never |3|·x·|−5|: the right set, and the
+        # reading said; |x|x|x| could be either of two, and is refused.
+        done = run_with(["|x - 4| + |3|x| - 5| < 7", "|2|x| - 1| < 3", "|x|x| - 1| > 0",
+                         "|x|x|x| > 1"], locale="C")
+        self.assertEqual(done.stdout, b"S = (-2 ; -1) U (1/2 ; 4)\nS = (-2 ; 2)\n"
+                         b"S = (-oo ; 1) U (1 ; +oo)\n")
+        self.assertEqual(done.stderr.decode().split("\n"), [
+            "disequazione: |x - 4| + |3|x| - 5| letto come |x - 4| + |3*|x| - 5|: per "
+            "|x - 4| + |3|*x*| - 5| servono i segni *",
+            "disequazione: |2|x| - 1| letto come |2*|x| - 1|: per |2|*x*| - 1| servono i segni *",
+            "disequazione: |x|x| - 1| letto come |x*|x| - 1|: per |x|*x*| - 1| servono i segni *",
+            "disequazione: |x|x|x| > 1",
+            " " * 16 + "^ barre ambigue: si legge |x*|x|*x| oppure |x|*x*|x|: i segni * dicono "
+            "quale",
+            ""])
+        self.assertEqual(done.returncode, 1)
+        # The working says it first.
+        done = run_with(["--spiega", "|2|x| - 1| < 3"], locale="C")
+        self.assertEqual(done.stdout.decode().split("\n")[1:3], [
+            "\tSvolgimento",
+            "\t|2|x| - 1| letto come |2*|x| - 1|: per |2|*x*| - 1| servono i segni *."])
+
     def test_a_mark_before_a_comment(self):
         done = run_with(["-"], stdin=b"\xef\xbb\xbf# dal libro\nx > 1\n", locale="C")
         self.assertEqual(done.stdout, b"S = (1 ; +oo)\n")

@@ -1056,7 +1056,12 @@ int verificariga(const std::uint8_t *data, std::size_t size) {
     const linguaggio::Sistema &s = std::get<linguaggio::Sistema>(lettura);
     verifica(!s.parti.empty(), "a line read as no inequality");
     verifica(!s.doppia || s.parti.size() == 2, "a double inequality without two halves");
-    verifica(s.dubbie.size() == dubbie(s.parti), "a reading that may surprise not told once");
+    // A division's readings, one each; the bars' pairing, said once at most.
+    const auto barre = std::count_if(s.dubbie.begin(), s.dubbie.end(),
+                                     [](const linguaggio::LetturaDubbia &d) { return d.barre; });
+    verifica(s.dubbie.size() - static_cast<std::size_t>(barre) == dubbie(s.parti),
+             "a reading that may surprise not told once");
+    verifica(barre <= 1, "the pairing of the bars told twice");
     if (s.parti.size() == 1 && linguaggio::radicaleconincognita(s.parti.front())) {
         // Its round trip through the writer; a radicand such as x⁰ even
         // reduces, and is then checked as a polynomial too.

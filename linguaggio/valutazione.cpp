@@ -4,6 +4,7 @@
 
 #include "riduzione.h"
 #include "teorianumeri.h"
+#include "valoriirrazionali.h"
 #include "verso.h"
 
 #include <algorithm>
@@ -21,25 +22,6 @@ using algebra::Razionale;
 Razionale allan(const Razionale &base, unsigned esponente) {
     return algebra::frazione(boost::multiprecision::pow(numerator(base), esponente),
                              boost::multiprecision::pow(denominator(base), esponente));
-}
-
-// The root of a rational when it is rational: the only roots the solver
-// takes have no unknown under them and a rational value. Nothing otherwise,
-// and for an even root of a negative number, which has no value.
-std::optional<Razionale> radicerazionale(const std::optional<Razionale> &sotto, unsigned indice) {
-    if (!sotto || (*sotto < 0 && indice % 2 == 0)) {
-        return std::nullopt;
-    }
-    const Intero n = abs(numerator(*sotto));
-    const Intero d = denominator(*sotto);
-    const Intero rn = algebra::radicekesima(n, indice);
-    const Intero rd = algebra::radicekesima(d, indice);
-    if (boost::multiprecision::pow(rn, indice) != n ||
-        boost::multiprecision::pow(rd, indice) != d) {
-        return std::nullopt;
-    }
-    const Razionale r = algebra::frazione(rn, rd);
-    return *sotto < 0 ? Razionale(-r) : r;
 }
 
 Espressione foglia(Tipo tipo, std::string cifre = {}) {
@@ -138,8 +120,10 @@ std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
         const std::optional<Razionale> b = figlio(0);
         return b ? std::optional<Razionale>(abs(*b)) : std::nullopt;
     }
-    case Tipo::RADICE:
-        return radicerazionale(figlio(0), e.indice);
+    case Tipo::RADICE: {
+        const std::optional<Razionale> sotto = figlio(0);
+        return sotto ? radicerazionale(*sotto, e.indice) : std::nullopt;
+    }
     default:
         break;
     }
@@ -160,15 +144,86 @@ std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
     }
 }
 
-Esito vale(const Disequazione &d, const Razionale &x) {
+std::optional<Esito> vale(const Disequazione &d, const Razionale &x) {
+    const auto esito = [&d](int segno) {
+        return algebra::soddisfa(segno, d.verso) ? Esito::VERA : Esito::FALSA;
+    };
     const std::optional<Razionale> a = valore(d.sinistra, x);
     const std::optional<Razionale> b = valore(d.destra, x);
-    if (!a || !b) {
-        return Esito::SENZAVALORE;
+    if (a && b) {
+        return esito(Razionale(*a - *b).sign());
     }
-    const Razionale differenza = *a - *b;
-    const int segno = differenza < 0 ? -1 : differenza > 0 ? 1 : 0;
-    return algebra::soddisfa(segno, d.verso) ? Esito::VERA : Esito::FALSA;
+    for (unsigned precisione = 8; precisione <= 512; precisione *= 2) {
+        const Stima sa = stima(d.sinistra, x, precisione);
+        const Stima sb = stima(d.destra, x, precisione);
+        if (sa.esito == Stima::NONESISTE || sb.esito == Stima::NONESISTE) {
+            return Esito::SENZAVALORE;
+        }
+        if (sa.esito == Stima::INCERTO || sb.esito == Stima::INCERTO) {
+            continue;
+        }
+        if (sa.basso > sb.alto) {
+            return esito(1);
+        }
+        if (sa.alto < sb.basso) {
+            return esito(-1);
+        }
+        if (precisione >= 64) {
+            const std::optional<Monomio> ma = monomio(d.sinistra, x);
+            const std::optional<Monomio> mb = monomio(d.destra, x);
+            if (ma && mb) {
+                return esito(confrontamonomi(*ma, *mb));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The sign of a node's value at x, where it has one: exact where it is
+// rational, else from intervals that leave 0 out (an irrational value is
+// never 0); nothing where that is not found.
+std::optional<int> segnodi(const Espressione &e, const Razionale &x) {
+    if (const std::optional<Razionale> v = valore(e, x)) {
+        return v->sign();
+    }
+    for (unsigned precisione = 8; precisione <= 512; precisione *= 2) {
+        const Stima s = stima(e, x, precisione);
+        if (s.esito == Stima::VALE && (s.basso > 0 || s.alto < 0)) {
+            return s.basso > 0 ? 1 : -1;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Senzavalore> senzavalore(const Espressione &e, const Razionale &x) {
+    for (const Espressione &figlio : e.figli) {
+        if (std::optional<Senzavalore> dentro = senzavalore(figlio, x)) {
+            return dentro;
+        }
+    }
+    const auto zero = [&x](const Espressione &figlio) {
+        const std::optional<Razionale> v = valore(figlio, x);
+        return v && *v == 0;
+    };
+    if (e.tipo == Tipo::QUOZIENTE && zero(e.figli[1])) {
+        return Senzavalore{Senzavalore::DENOMINATORE, &e.figli[1], Razionale(0)};
+    }
+    if (e.tipo == Tipo::POTENZA && e.esponente == 0 && zero(e.figli[0])) {
+        return Senzavalore{Senzavalore::ZEROALLAZERO, &e.figli.front(), Razionale(0)};
+    }
+    if (e.tipo == Tipo::RADICE && e.indice % 2 == 0 && segnodi(e.figli[0], x) == -1) {
+        return Senzavalore{Senzavalore::RADICANDO, &e.figli.front(), valore(e.figli[0], x)};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Senzavalore> senzavalore(const Disequazione &d, const Razionale &x) {
+    std::optional<Senzavalore> motivo = senzavalore(d.sinistra, x);
+    return motivo ? motivo : senzavalore(d.destra, x);
 }
 
 Espressione conx(const Espressione &espressione, const Razionale &x) {

@@ -6,6 +6,7 @@
 #include "testiesatti.h"
 #include "valutazione.h"
 
+#include <optional>
 #include <utility>
 
 namespace scrittura {
@@ -41,21 +42,39 @@ Alfa alfaverdetto(const confrontoinsiemi::Confronto &c,
 
 // The inequalities of a line at x, written out, and whether the line holds
 // there: all hold (vera), one is false (the first such shown alone), or one
-// has no value. A double inequality stays one chain.
+// has no value, and why. A double inequality stays one chain.
 struct Prova {
     std::string testo;
     Esito esito = Esito::VERA;
     bool plurale = false;
+    std::optional<linguaggio::Senzavalore> motivo;
 };
 
-Prova prova(const linguaggio::Sistema &s, const Razionale &x) {
+// Whether d holds at x; where evaluation cannot decide it (two equal
+// irrational sides of a form it does not compare), the exercise's set,
+// when there is one, says whether the line holds.
+Esito esitodi(const linguaggio::Disequazione &d, const Razionale &x,
+              const std::vector<esatto::Intervallo> *insieme) {
+    if (const std::optional<Esito> esito = linguaggio::vale(d, x)) {
+        return *esito;
+    }
+    return insieme != nullptr && confrontoinsiemi::appartiene(*insieme, algebra::razionale(x))
+               ? Esito::VERA
+               : Esito::FALSA;
+}
+
+Prova prova(const linguaggio::Sistema &s, const Razionale &x,
+            const std::vector<esatto::Intervallo> *insieme) {
     Prova p;
     std::vector<std::string> testi;
     for (const linguaggio::Disequazione &d : s.parti) {
-        const Esito esito = linguaggio::vale(d, x);
+        const Esito esito = esitodi(d, x, insieme);
         const std::string testo = testodisequazione(linguaggio::conx(d, x), true);
         if (esito != Esito::VERA && p.esito == Esito::VERA) {
             p.esito = esito;
+            if (esito == Esito::SENZAVALORE) {
+                p.motivo = linguaggio::senzavalore(d, x);
+            }
             if (!s.doppia) {
                 p.testo = testo;
             }
@@ -75,6 +94,28 @@ Prova prova(const linguaggio::Sistema &s, const Razionale &x) {
     return p;
 }
 
+// Why there is no value, naming the part of the line as typed: "il
+// denominatore x + 2 vale 0".
+std::string perche(const linguaggio::Senzavalore &m) {
+    // The denominator (x + 2) is named x + 2.
+    const linguaggio::Espressione *nodo = m.dove;
+    while (nodo->tipo == linguaggio::Tipo::PARENTESI) {
+        nodo = &nodo->figli.front();
+    }
+    const std::string dove = testoespressione(*nodo, true);
+    switch (m.tipo) {
+    case linguaggio::Senzavalore::DENOMINATORE:
+        return "il denominatore " + dove + " vale 0";
+    case linguaggio::Senzavalore::ZEROALLAZERO:
+        return "la base " + dove + " vale 0, e 0\u2070 non ha valore";
+    case linguaggio::Senzavalore::RADICANDO:
+        break;
+    }
+    return "il radicando " + dove +
+           (m.valore ? " vale " + testorazionale(*m.valore) : std::string(" è negativo")) +
+           ": la radice quadrata non esiste";
+}
+
 std::string giudizio(const Prova &p) {
     switch (p.esito) {
     case Esito::VERA:
@@ -84,7 +125,7 @@ std::string giudizio(const Prova &p) {
     case Esito::SENZAVALORE:
         break;
     }
-    return p.testo + " non ha valore (un divisore è 0)";
+    return p.testo + " non ha valore" + (p.motivo ? " (" + perche(*p.motivo) + ")" : "");
 }
 
 // The answer's end as typed, when one of its ends is x.
@@ -120,9 +161,10 @@ std::string controllo(const Verdetto &v) {
                    : "x = " + x + " è una soluzione, ma la tua risposta non lo comprende";
     }
     const std::string x = testorazionale(p.x);
-    const std::string inizio = "per x = " + x + ": " + giudizio(prova(v.esercizio, p.x)) + ", ma ";
+    const std::string inizio =
+        "per x = " + x + ": " + giudizio(prova(v.esercizio, p.x, &v.insieme)) + ", ma ";
     if (v.risposta.passo) {
-        return inizio + giudizio(prova(v.risposta.disequazioni, p.x));
+        return inizio + giudizio(prova(v.risposta.disequazioni, p.x, nullptr));
     }
     return inizio +
            (p.nellarisposta ? "la tua risposta comprende x = "

@@ -11,12 +11,12 @@
 #include "puntodentro.h"
 #include "svolgimentoassoluti.h"
 #include "testiesatti.h"
+#include "valutazione.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,8 +26,6 @@ namespace test_assoluti {
 namespace {
 
 using algebra::Razionale;
-using linguaggio::Espressione;
-using linguaggio::Tipo;
 
 struct Esercizio {
     const char *nome;
@@ -71,66 +69,10 @@ const Esercizio esercizi[] = {
      F::CASI},
 };
 
-// The typed tree's value at x, every |A| taken exactly; nothing where a
-// divisor is 0.
-std::optional<Razionale> valoreditest(const Espressione &e, const Razionale &x) {
-    const auto figlio = [&](std::size_t i) { return valoreditest(e.figli[i], x); };
-    switch (e.tipo) {
-    case Tipo::NUMERO: {
-        Razionale n = 0;
-        for (const char c : e.cifre) {
-            n = n * 10 + (c - '0');
-        }
-        return n;
-    }
-    case Tipo::INCOGNITA:
-        return x;
-    case Tipo::SOMMA:
-    case Tipo::DIFFERENZA:
-    case Tipo::PRODOTTO:
-    case Tipo::QUOZIENTE: {
-        const std::optional<Razionale> a = figlio(0);
-        const std::optional<Razionale> b = figlio(1);
-        if (!a || !b || (e.tipo == Tipo::QUOZIENTE && *b == 0)) {
-            return std::nullopt;
-        }
-        return e.tipo == Tipo::SOMMA        ? Razionale(*a + *b)
-               : e.tipo == Tipo::DIFFERENZA ? Razionale(*a - *b)
-               : e.tipo == Tipo::PRODOTTO   ? Razionale(*a * *b)
-                                            : Razionale(*a / *b);
-    }
-    case Tipo::POTENZA: {
-        const std::optional<Razionale> b = figlio(0);
-        if (!b) {
-            return std::nullopt;
-        }
-        Razionale p = 1;
-        for (unsigned i = 0; i < e.esponente; ++i) {
-            p *= *b;
-        }
-        return p;
-    }
-    case Tipo::OPPOSTO: {
-        const std::optional<Razionale> b = figlio(0);
-        return b ? std::optional<Razionale>(-*b) : std::nullopt;
-    }
-    case Tipo::PARENTESI:
-        return figlio(0);
-    case Tipo::ASSOLUTO: {
-        const std::optional<Razionale> b = figlio(0);
-        return b ? std::optional<Razionale>(*b < 0 ? Razionale(-*b) : *b) : std::nullopt;
-    }
-    case Tipo::RADICE:
-        break;
-    }
-    ADD_FAILURE() << "a node no exercise here holds";
-    return std::nullopt;
-}
-
+// The typed inequality at x, by the one evaluator of trees: false where it
+// has no value.
 bool vera(const linguaggio::Disequazione &d, const Razionale &x) {
-    const std::optional<Razionale> a = valoreditest(d.sinistra, x);
-    const std::optional<Razionale> b = valoreditest(d.destra, x);
-    return a && b && algebra::soddisfa(Razionale(*a - *b).sign(), d.verso);
+    return linguaggio::vale(d, x) == linguaggio::Esito::VERA;
 }
 
 bool nelinsieme(const std::vector<esatto::Intervallo> &insieme, const Razionale &x) {

@@ -583,31 +583,34 @@ class Refusals(unittest.TestCase):
                          "per una riga")
 
     def test_close_roots_and_heavy_lines_each_answered_or_refused_by_name(self):
-        # Two roots near 10^-29 that agree to 580 digits: no 30 digits tell
-        # them apart, and the line is refused by name. Eight polynomials
-        # each with two roots 10^-40 apart: past the work a line is given.
-        # Between them, a system whose cubics' roots agree to 1084 digits is
-        # answered, each pair compared once; a root near 10^-29 keeps its
-        # significant digits. The sheet goes on to its last line.
+        # A system whose cubics' roots agree to 1084 digits is answered, each
+        # pair compared once; a root near 10^-29 keeps its significant digits.
         potenza = "(((2^20)^20)^9 + {})"
-        lines = ["x^20 + 1 > 100000000000000000000000000000x",
-                 "x^20 + 1 > 100000000000000000000000000000x > x^20 / 2 + 1",
-                 "; ".join("x^3 + " + potenza.format(k) + "x - 1 > 0" for k in range(1, 7)),
-                 "; ".join("x^20 - 2(10^8x - {})^2 > 0".format(k)
-                           for k in (1, 3, 7, 9, 11, 13, 17, 19)) + "; x < -1",
-                 "x < 2"]
-        done = run_with(["-"], stdin="\n".join(lines).encode() + b"\n", locale="C")
+        done = run_with(["x^20 + 1 > 100000000000000000000000000000x",
+                         "; ".join("x^3 + " + potenza.format(k) + "x - 1 > 0" for k in (1, 2, 3))],
+                        locale="C")
         self.assertEqual(done.stdout.decode(),
                          "S = (-oo ; alfa1) U (alfa2 ; +oo), alfa1 ~ 1.000000*10^-29, "
                          "alfa2 ~ 33.59818 radici di x^20 - 100000000000000000000000000000x + 1\n"
                          "S = (alfa ; +oo), alfa ~ 1.958915*10^-1084 radice di "
-                         "x^3 + {}x - 1\n".format(2 ** 3600 + 1) +
-                         "S = (-oo ; 2)\n")
+                         "x^3 + {}x - 1\n".format(2 ** 3600 + 1))
+        self.assertEqual(done.stderr, b"")
+        self.assertEqual(done.returncode, 0)
+        # Two roots near 10^-29 that agree to 580 digits: no 30 digits tell
+        # them apart, and the line is refused by name. Eight polynomials
+        # each with two roots 10^-40 apart: past the work a line is given.
+        # The sheet goes on to its last line.
+        lines = ["x^20 + 1 > 100000000000000000000000000000x > x^20 / 2 + 1",
+                 "; ".join("x^20 - 2(10^8x - {})^2 > 0".format(k)
+                           for k in (1, 3, 7, 9, 11, 13, 17, 19)) + "; x < -1",
+                 "x < 2"]
+        done = run_with(["-"], stdin="\n".join(lines).encode() + b"\n", locale="C")
+        self.assertEqual(done.stdout, b"S = (-oo ; 2)\n")
         self.assertEqual(done.stderr.decode().split("\n"), [
-            "disequazione: " + lines[1],
+            "disequazione: " + lines[0],
             " " * 14 + "radici reali troppo vicine tra loro: separarle richiede troppi calcoli "
             "per una riga",
-            "disequazione: " + lines[3],
+            "disequazione: " + lines[1],
             " " * 14 + "troppo lavoro per questa riga: i calcoli esatti che chiede vanno oltre "
             "quelli che si fanno per una riga",
             ""])

@@ -64,6 +64,7 @@
 #include "svolgimentoirrazionale.h"
 #include "svolgimentoradicali.h"
 #include "svolgimentotipato.h"
+#include "valutazione.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -91,415 +92,34 @@ void verifica(bool condizione, const char *testo) {
     }
 }
 
-// By squaring, numerator and denominator apart: ((2^20)^20)^2 at each point
-// of a set would otherwise take seconds.
-Razionale potenza(const Razionale &base, unsigned esponente) {
-    return algebra::frazione(
-        boost::multiprecision::pow(boost::multiprecision::numerator(base), esponente),
-        boost::multiprecision::pow(boost::multiprecision::denominator(base), esponente));
+// Every power's exponent, read as a tree, has the value the reader kept.
+void esponenti(const Espressione &e) {
+    if (e.tipo == Tipo::POTENZA) {
+        verifica(linguaggio::valore(e.figli[1], 0) == Razionale(e.esponente),
+                 "an exponent's value is not its own");
+    }
+    for (const Espressione &figlio : e.figli) {
+        esponenti(figlio);
+    }
 }
 
-// x^n, the powers of the last x kept: the working writes the same powers of
-// x in line after line, and the points that tell a set's stretches apart
-// can be fractions of hundreds of digits, slow to raise again and again.
-Razionale potenzadix(const Razionale &x, unsigned esponente) {
-    static Razionale ultimo;
-    static std::vector<Razionale> potenze;
-    if (potenze.empty() || x != ultimo) {
-        ultimo = x;
-        potenze.assign(1, Razionale(1));
-    }
-    while (potenze.size() <= esponente) {
-        potenze.push_back(potenze.back() * x);
-    }
-    return potenze[esponente];
-}
-
-// A number as typed, digits and one separator: "1,5" is 15/10.
-Razionale numero(const std::string &cifre) {
-    algebra::Intero n = 0;
-    algebra::Intero scala = 1;
-    bool decimali = false;
-    for (const char c : cifre) {
-        if (c == '.' || c == ',') {
-            decimali = true;
-        } else {
-            n = n * 10 + (c - '0');
-            scala *= decimali ? 10 : 1;
-        }
-    }
-    return algebra::frazione(n, scala);
-}
-
-// The largest r with r^k <= n, for n >= 0, by halving a range: the oracle's
-// own, not the program's.
-algebra::Intero radicebassa(const algebra::Intero &n, unsigned k) {
-    if (n == 0) {
-        return 0;
-    }
-    if (k == 2) {
-        return boost::multiprecision::sqrt(n);
-    }
-    // 2^(bits/k + 1) is above the root: the halving starts there, not from 1,
-    // for the numbers of a thousand bits that the narrowing of a root takes.
-    algebra::Intero alto = algebra::Intero(1) << (boost::multiprecision::msb(n) / k + 1);
-    algebra::Intero basso = 0;
-    while (alto - basso > 1) {
-        const algebra::Intero medio = (basso + alto) / 2;
-        (boost::multiprecision::pow(medio, k) <= n ? basso : alto) = medio;
-    }
-    return basso;
-}
-
-// The root of index `indice` of a number, where it is a fraction; nothing
-// where it is not real (the square root of a negative) or not rational,
-// which no polynomial's coefficient can be.
-std::optional<Razionale> radicerazionale(const std::optional<Razionale> &a, unsigned indice) {
-    if (!a || (indice == 2 && *a < 0)) {
-        return std::nullopt;
-    }
-    const algebra::Intero n = boost::multiprecision::abs(boost::multiprecision::numerator(*a));
-    const algebra::Intero d = boost::multiprecision::denominator(*a);
-    const algebra::Intero rn = radicebassa(n, indice);
-    const algebra::Intero rd = radicebassa(d, indice);
-    if (boost::multiprecision::pow(rn, indice) != n ||
-        boost::multiprecision::pow(rd, indice) != d) {
-        return std::nullopt;
-    }
-    const Razionale r = algebra::frazione(rn, rd);
-    return *a < 0 ? Razionale(-r) : r;
-}
-
-// The tree's value at x; nothing where a divisor is 0.
-std::optional<Razionale> valore(const Espressione &e, const Razionale &x) {
-    const auto figlio = [&](std::size_t i) { return valore(e.figli[i], x); };
-    switch (e.tipo) {
-    case Tipo::NUMERO:
-        return numero(e.cifre);
-    case Tipo::INCOGNITA:
-        return x;
-    case Tipo::SOMMA:
-    case Tipo::DIFFERENZA:
-    case Tipo::PRODOTTO:
-    case Tipo::QUOZIENTE: {
-        const std::optional<Razionale> a = figlio(0);
-        const std::optional<Razionale> b = figlio(1);
-        if (!a || !b || (e.tipo == Tipo::QUOZIENTE && *b == 0)) {
-            return std::nullopt;
-        }
-        if (e.tipo == Tipo::SOMMA) {
-            return Razionale(*a + *b);
-        }
-        if (e.tipo == Tipo::DIFFERENZA) {
-            return Razionale(*a - *b);
-        }
-        return e.tipo == Tipo::PRODOTTO ? Razionale(*a * *b) : Razionale(*a / *b);
-    }
-    case Tipo::POTENZA: {
-        verifica(figlio(1) == Razionale(e.esponente), "an exponent's value is not its own");
-        const std::optional<Razionale> b = figlio(0);
-        // 0 to the 0 has no value.
-        if (!b || (e.esponente == 0 && *b == 0)) {
-            return std::nullopt;
-        }
-        return e.figli[0].tipo == Tipo::INCOGNITA ? potenzadix(x, e.esponente)
-                                                  : potenza(*b, e.esponente);
-    }
-    case Tipo::OPPOSTO: {
-        const std::optional<Razionale> b = figlio(0);
-        return b ? std::optional<Razionale>(-*b) : std::nullopt;
-    }
-    case Tipo::PARENTESI:
-        return figlio(0);
-    case Tipo::ASSOLUTO: {
-        const std::optional<Razionale> b = figlio(0);
-        return b ? std::optional<Razionale>(*b < 0 ? Razionale(-*b) : *b) : std::nullopt;
-    }
-    case Tipo::RADICE:
-        return radicerazionale(figlio(0), e.indice);
-    }
-    verifica(false, "a node of no known kind");
-    return std::nullopt;
-}
-
-// left − right at x; nothing where a divisor is 0.
+// left − right at x where both are rational (linguaggio/valutazione.h: the
+// one evaluator of trees, which the solver does not use); nothing where a
+// divisor is 0 or a root is irrational.
 std::optional<Razionale> differenza(const Disequazione &d, const Razionale &x) {
-    const std::optional<Razionale> a = valore(d.sinistra, x);
-    const std::optional<Razionale> b = valore(d.destra, x);
+    const std::optional<Razionale> a = linguaggio::valore(d.sinistra, x);
+    const std::optional<Razionale> b = linguaggio::valore(d.destra, x);
     return a && b ? std::optional<Razionale>(*a - *b) : std::nullopt;
 }
 
-// The value of a tree with irrational roots, at a rational x: each node an
-// interval of rationals that holds its value, the roots narrowed to
-// 2^-precisione by integer roots; what is not known at that precision
-// (a divisor or a radicand whose interval holds 0) is INCERTO.
-enum class Esito { VALE, NONESISTE, INCERTO };
-
-struct Stima {
-    Esito esito = Esito::VALE;
-    Razionale basso;
-    Razionale alto;
-};
-
-Stima punto(const Razionale &v) {
-    return Stima{Esito::VALE, v, v};
-}
-
-Stima esito(Esito e) {
-    return Stima{e, Razionale(0), Razionale(0)};
-}
-
-Stima prodotto(const Stima &a, const Stima &b) {
-    const Razionale p[] = {a.basso * b.basso, a.basso * b.alto, a.alto * b.basso, a.alto * b.alto};
-    return Stima{Esito::VALE, *std::min_element(std::begin(p), std::end(p)),
-                 *std::max_element(std::begin(p), std::end(p))};
-}
-
-// floor(r^(1/k) 2^p) / 2^p and one step above: below and above the root of
-// r >= 0.
-Razionale radicesotto(const Razionale &r, unsigned indice, unsigned precisione) {
-    const algebra::Intero scala = algebra::Intero(1) << (precisione * indice);
-    const algebra::Intero n =
-        boost::multiprecision::numerator(r) * scala / boost::multiprecision::denominator(r);
-    return algebra::frazione(radicebassa(n, indice), algebra::Intero(1) << precisione);
-}
-
-Razionale radicesopra(const Razionale &r, unsigned indice, unsigned precisione) {
-    return radicesotto(r, indice, precisione) +
-           algebra::frazione(1, algebra::Intero(1) << precisione);
-}
-
-Stima stima(const Espressione &e, const Razionale &x, unsigned precisione) {
-    const auto figlio = [&](std::size_t i) { return stima(e.figli[i], x, precisione); };
-    switch (e.tipo) {
-    case Tipo::NUMERO:
-        return punto(numero(e.cifre));
-    case Tipo::INCOGNITA:
-        return punto(x);
-    case Tipo::PARENTESI:
-        return figlio(0);
-    case Tipo::OPPOSTO: {
-        const Stima a = figlio(0);
-        return a.esito != Esito::VALE ? a : Stima{Esito::VALE, -a.alto, -a.basso};
-    }
-    case Tipo::ASSOLUTO: {
-        Stima a = figlio(0);
-        if (a.esito != Esito::VALE || a.basso >= 0) {
-            return a;
-        }
-        if (a.alto <= 0) {
-            return Stima{Esito::VALE, -a.alto, -a.basso};
-        }
-        return Stima{Esito::VALE, Razionale(0), std::max(Razionale(-a.basso), a.alto)};
-    }
-    case Tipo::SOMMA:
-    case Tipo::DIFFERENZA:
-    case Tipo::PRODOTTO:
-    case Tipo::QUOZIENTE: {
-        const Stima a = figlio(0);
-        const Stima b = figlio(1);
-        if (a.esito != Esito::VALE || b.esito != Esito::VALE) {
-            return esito(a.esito == Esito::NONESISTE || b.esito == Esito::NONESISTE
-                             ? Esito::NONESISTE
-                             : Esito::INCERTO);
-        }
-        switch (e.tipo) {
-        case Tipo::SOMMA:
-            return Stima{Esito::VALE, a.basso + b.basso, a.alto + b.alto};
-        case Tipo::DIFFERENZA:
-            return Stima{Esito::VALE, a.basso - b.alto, a.alto - b.basso};
-        case Tipo::PRODOTTO:
-            return prodotto(a, b);
-        default:
-            if (b.basso == 0 && b.alto == 0) {
-                return esito(Esito::NONESISTE);
-            }
-            if (b.basso <= 0 && b.alto >= 0) {
-                return esito(Esito::INCERTO);
-            }
-            return prodotto(a, Stima{Esito::VALE, 1 / b.alto, 1 / b.basso});
-        }
-    }
-    case Tipo::POTENZA: {
-        Stima b = figlio(0);
-        if (b.esito != Esito::VALE) {
-            return b;
-        }
-        if (e.esponente == 0) {
-            if (b.basso == 0 && b.alto == 0) {
-                return esito(Esito::NONESISTE);
-            }
-            return b.basso <= 0 && b.alto >= 0 ? esito(Esito::INCERTO) : punto(Razionale(1));
-        }
-        Stima p = b;
-        for (unsigned i = 1; i < e.esponente; ++i) {
-            p = prodotto(p, b);
-        }
-        return p;
-    }
-    case Tipo::RADICE: {
-        Stima a = figlio(0);
-        if (a.esito != Esito::VALE) {
-            return a;
-        }
-        if (a.basso == a.alto) {
-            if (const std::optional<Razionale> r = radicerazionale(a.basso, e.indice)) {
-                return punto(*r);
-            }
-        }
-        if (e.indice == 2) {
-            if (a.alto < 0) {
-                return esito(Esito::NONESISTE);
-            }
-            if (a.basso < 0) {
-                return esito(Esito::INCERTO);
-            }
-            return Stima{Esito::VALE, radicesotto(a.basso, 2, precisione),
-                         radicesopra(a.alto, 2, precisione)};
-        }
-        // The cube root is odd: below a negative r, minus the root above -r.
-        const auto sotto3 = [&](const Razionale &r) {
-            return r >= 0 ? radicesotto(r, 3, precisione)
-                          : Razionale(-radicesopra(Razionale(-r), 3, precisione));
-        };
-        const auto sopra3 = [&](const Razionale &r) {
-            return r >= 0 ? radicesopra(r, 3, precisione)
-                          : Razionale(-radicesotto(Razionale(-r), 3, precisione));
-        };
-        return Stima{Esito::VALE, sotto3(a.basso), sopra3(a.alto)};
-    }
-    }
-    verifica(false, "a node of no known kind");
-    return esito(Esito::INCERTO);
-}
-
-// The value as q·√r, r a positive integer, where the tree allows it (sums
-// only of terms with the same r): what tells two equal irrational sides
-// apart from two close ones. Nothing where it does not, or where a divisor
-// is 0.
-struct Monomio {
-    Razionale q;
-    algebra::Intero r;
-};
-
-std::optional<Monomio> monomio(const Espressione &e, const Razionale &x) {
-    const auto figlio = [&](std::size_t i) { return monomio(e.figli[i], x); };
-    switch (e.tipo) {
-    case Tipo::NUMERO:
-        return Monomio{numero(e.cifre), 1};
-    case Tipo::INCOGNITA:
-        return Monomio{x, 1};
-    case Tipo::PARENTESI:
-        return figlio(0);
-    case Tipo::OPPOSTO:
-    case Tipo::ASSOLUTO: {
-        std::optional<Monomio> a = figlio(0);
-        if (a && (e.tipo == Tipo::OPPOSTO || a->q < 0)) {
-            a->q = -a->q;
-        }
-        return a;
-    }
-    case Tipo::SOMMA:
-    case Tipo::DIFFERENZA:
-    case Tipo::PRODOTTO:
-    case Tipo::QUOZIENTE: {
-        std::optional<Monomio> a = figlio(0);
-        std::optional<Monomio> b = figlio(1);
-        if (!a || !b) {
-            return std::nullopt;
-        }
-        if (e.tipo == Tipo::PRODOTTO) {
-            return Monomio{a->q * b->q, a->r * b->r};
-        }
-        if (e.tipo == Tipo::QUOZIENTE) {
-            if (b->q == 0) {
-                return std::nullopt;
-            }
-            return Monomio{a->q / (b->q * Razionale(b->r)), a->r * b->r};
-        }
-        if (e.tipo == Tipo::DIFFERENZA) {
-            b->q = -b->q;
-        }
-        if (a->q == 0) {
-            return b;
-        }
-        if (b->q == 0) {
-            return a;
-        }
-        return a->r == b->r ? std::optional<Monomio>(Monomio{a->q + b->q, a->r}) : std::nullopt;
-    }
-    case Tipo::POTENZA: {
-        const std::optional<Monomio> b = figlio(0);
-        if (!b || (e.esponente == 0 && b->q == 0)) {
-            return std::nullopt;
-        }
-        return Monomio{potenza(b->q, e.esponente) *
-                           Razionale(boost::multiprecision::pow(b->r, e.esponente / 2)),
-                       e.esponente % 2 == 1 ? b->r : algebra::Intero(1)};
-    }
-    case Tipo::RADICE: {
-        const std::optional<Monomio> a = figlio(0);
-        if (!a || a->r != 1) {
-            return std::nullopt;
-        }
-        if (const std::optional<Razionale> r = radicerazionale(a->q, e.indice)) {
-            return Monomio{*r, 1};
-        }
-        if (e.indice != 2 || a->q < 0) {
-            return std::nullopt;
-        }
-        // √(n/d) = √(n·d)/d.
-        const algebra::Intero d = boost::multiprecision::denominator(a->q);
-        return Monomio{algebra::frazione(1, d), boost::multiprecision::numerator(a->q) * d};
-    }
-    }
-    return std::nullopt;
-}
-
-// The sign of q₁√r₁ − q₂√r₂.
-int confrontamonomi(const Monomio &a, const Monomio &b) {
-    const int sa = a.q.sign();
-    const int sb = b.q.sign();
-    if (sa != sb) {
-        return sa > sb ? 1 : -1;
-    }
-    const Razionale qa = a.q * a.q * Razionale(a.r);
-    const Razionale qb = b.q * b.q * Razionale(b.r);
-    return qa == qb ? 0 : (qa > qb ? sa : -sa);
-}
-
-// Whether d is true at x, decided exactly: false where it does not exist,
-// nothing where it cannot be decided (sides equal, irrational and of no
-// q·√r form).
+// Whether d is true at x, decided exactly even where a root is irrational:
+// false where it does not exist, nothing where it cannot be decided.
 std::optional<bool> vera(const Disequazione &d, const Razionale &x) {
-    const std::optional<Razionale> esatta = differenza(d, x);
-    if (esatta) {
-        return algebra::soddisfa(esatta->sign(), d.verso);
+    const std::optional<linguaggio::Esito> esito = linguaggio::vale(d, x);
+    if (!esito) {
+        return std::nullopt;
     }
-    for (unsigned precisione = 8; precisione <= 512; precisione *= 2) {
-        const Stima a = stima(d.sinistra, x, precisione);
-        const Stima b = stima(d.destra, x, precisione);
-        if (a.esito == Esito::NONESISTE || b.esito == Esito::NONESISTE) {
-            return false;
-        }
-        if (a.esito == Esito::INCERTO || b.esito == Esito::INCERTO) {
-            continue;
-        }
-        if (a.basso > b.alto) {
-            return algebra::soddisfa(1, d.verso);
-        }
-        if (a.alto < b.basso) {
-            return algebra::soddisfa(-1, d.verso);
-        }
-        if (precisione >= 64) {
-            const std::optional<Monomio> ma = monomio(d.sinistra, x);
-            const std::optional<Monomio> mb = monomio(d.destra, x);
-            if (ma && mb) {
-                return algebra::soddisfa(confrontamonomi(*ma, *mb), d.verso);
-            }
-        }
-    }
-    return std::nullopt;
+    return *esito == linguaggio::Esito::VERA;
 }
 
 Razionale horner(const algebra::Polinomio &p, const Razionale &x) {
@@ -788,8 +408,8 @@ void verificauguaglianze(const std::vector<std::string> &svolgimento) {
                 continue;
             }
             for (const Razionale &x : punti) {
-                const std::optional<Razionale> u = valore(*a, x);
-                const std::optional<Razionale> v = valore(*b, x);
+                const std::optional<Razionale> u = linguaggio::valore(*a, x);
+                const std::optional<Razionale> v = linguaggio::valore(*b, x);
                 verifica(!u || !v || *u == *v, "an identity of the working is false at a point");
             }
         }
@@ -1055,6 +675,10 @@ int verificariga(const std::uint8_t *data, std::size_t size) {
     }
     const linguaggio::Sistema &s = std::get<linguaggio::Sistema>(lettura);
     verifica(!s.parti.empty(), "a line read as no inequality");
+    for (const Disequazione &d : s.parti) {
+        esponenti(d.sinistra);
+        esponenti(d.destra);
+    }
     verifica(!s.doppia || s.parti.size() == 2, "a double inequality without two halves");
     // A division's readings, one each; the bars' pairing, said once at most.
     const auto barre = std::count_if(s.dubbie.begin(), s.dubbie.end(),

@@ -233,8 +233,10 @@ Numero elevato(const Numero &x, const Razionale &e, std::size_t colonna) {
 }
 
 Numero numespr(Lettore &l);
+Numero numbase(Lettore &l);
 
-// The exponent of a number: an integer, or a fraction between brackets.
+// The exponent of a number: an integer, or a fraction between brackets, the
+// bracket alone: in 4^(1/3)/2 the division is of the power, not of 1/3.
 Razionale esponentedi(Lettore &l) {
     if (e(l, Segno::NUMERO)) {
         Razionale v = valorecifre(ora(l).cifre);
@@ -243,7 +245,7 @@ Razionale esponentedi(Lettore &l) {
     }
     if (aperta(l, '(')) {
         const std::size_t colonna = ora(l).colonna;
-        const Numero v = numespr(l);
+        const Numero v = numbase(l);
         if (!erazionale(v)) {
             errore(colonna, "esponente non previsto");
         }

@@ -128,6 +128,9 @@ const Giusta giuste[] = {
     {"x³ > 2", "x > cbrt(2)"},
     {"x³ + 24 < 0", "x < −2∛3"},
     {"2x³ < 1", "x < ∛4/2"},
+    // A power's bracket is its exponent alone: what follows works on the power.
+    {"x^3 < 1/2", "x < 4^(1/3)/2"},
+    {"x^3 < 16", "x < 2^(1/3)·2"},
     {"x⁴ > 5", "x < −∜5 o x > ∜5"},
     {"x^5 < 3", "x < ⁵√3"},
     {"x^2 - 4 > 0; x - 1 < 0", "x < -2"},
@@ -141,7 +144,7 @@ const char *const esercizi[] = {
     "x(x − 2) > 3",       "x^2 - 2 <= 0",       "(x - 1)/(x + 2) >= 0",   "x^2 + 1 > 0",
     "x^2 + 1 < 0",        "(x - 3)^2 <= 0",     "(x - 3)^2 > 0",          "x^3 - 2 > 0",
     "x^4 - 9 > 0",        "x^6 - 5x^3 + 6 < 0", "x^5 + 3 >= 0",           "3x^2 - 5x - 1 < 0",
-    "x^2 - 4 > 0; x < 1", "-1 < x^2 - 3 <= 6",  "(x^2 - 5)/(x - 1) <= 0",
+    "x^2 - 4 > 0; x < 1", "-1 < x^2 - 3 <= 6",  "(x^2 - 5)/(x - 1) <= 0", "2x^8 <= 5",
 };
 
 TEST(Verifica, RightAnswersInEveryFormAreRight) {

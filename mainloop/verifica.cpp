@@ -17,6 +17,12 @@ namespace {
 
 enum class Esito { GIUSTA, SBAGLIATA, NONLETTA };
 
+// The exit status of the verdicts given: 1 when an answer is wrong, else 2
+// when one could not be read, else 0.
+int stato(bool sbagliate, bool nonlette) {
+    return sbagliate ? 1 : nonlette ? 2 : 0;
+}
+
 // The set the answer names: its pieces joined, or a step's own solution.
 bool insiemerisposta(std::string_view testo, const linguaggio::Risposta &risposta,
                      std::vector<esatto::Intervallo> &insieme, linguaggio::Errore &rifiuto) {
@@ -149,27 +155,19 @@ int foglio(bool svolgimento) {
         }
     }
     scrivi(scrittura::testoconteggio(giuste, numero));
-    return sbagliate ? 1 : nonlette ? 2 : 0;
+    return stato(sbagliate, nonlette);
 }
 
 } // namespace
 
 int verifica(const std::vector<std::string> &testi, bool svolgimento) {
-    int stato = 0;
+    int uscita = 0;
     if (testi.size() == 1) {
-        stato = foglio(svolgimento);
+        uscita = foglio(svolgimento);
     } else {
-        switch (verificasola(testi[0], testi[1], 0, svolgimento)) {
-        case Esito::GIUSTA:
-            break;
-        case Esito::SBAGLIATA:
-            stato = 1;
-            break;
-        case Esito::NONLETTA:
-            stato = 2;
-            break;
-        }
+        const Esito esito = verificasola(testi[0], testi[1], 0, svolgimento);
+        uscita = stato(esito == Esito::SBAGLIATA, esito == Esito::NONLETTA);
     }
     consoleflush();
-    return stato;
+    return uscita;
 }

@@ -2,7 +2,7 @@
 // error with the column at fault; riduzione.h takes the tree to its exact
 // polynomial. Nothing is written.
 //
-// Grammar (one function of lettura.cpp per rule, the rule above it):
+// Grammar (one function of the reader per rule, the rule above it; lettore.h):
 //
 //   sistema      := '{' elenco '}' | elenco
 //   elenco       := catena { ';' catena } [ ';' ]

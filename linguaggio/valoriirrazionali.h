@@ -40,7 +40,6 @@ int confrontamonomi(const Monomio &a, const Monomio &b);
 
 // The root of index `indice` of a rational, when it is rational; nothing
 // where it is not, or where it is not real (an even root of a negative).
-std::optional<algebra::Razionale> radicerazionale(const algebra::Razionale &sotto,
-                                                  unsigned indice);
+std::optional<algebra::Razionale> radicerazionale(const algebra::Razionale &sotto, unsigned indice);
 
 } // namespace linguaggio

@@ -7,6 +7,7 @@
 #include "lettore.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -60,19 +61,17 @@ void accoppiamenti(std::size_t n, std::vector<bool> &ruoli, std::size_t aperte,
 
 // The absolute values that hold no unknown: a number alone, |3| or |−5|.
 std::size_t numeritrabarre(const Espressione &e) {
-    std::size_t n = e.tipo == Tipo::ASSOLUTO && !contiene(e, Tipo::INCOGNITA) ? 1 : 0;
-    for (const Espressione &figlio : e.figli) {
-        n += numeritrabarre(figlio);
-    }
-    return n;
+    const std::size_t qui = e.tipo == Tipo::ASSOLUTO && !contiene(e, Tipo::INCOGNITA) ? 1 : 0;
+    return std::accumulate(
+        e.figli.begin(), e.figli.end(), qui,
+        [](std::size_t n, const Espressione &figlio) { return n + numeritrabarre(figlio); });
 }
 
 std::size_t numeritrabarre(const Sistema &s) {
-    std::size_t n = 0;
-    for (const Disequazione &d : s.parti) {
-        n += numeritrabarre(d.sinistra) + numeritrabarre(d.destra);
-    }
-    return n;
+    return std::accumulate(s.parti.begin(), s.parti.end(), std::size_t{0},
+                           [](std::size_t n, const Disequazione &d) {
+                               return n + numeritrabarre(d.sinistra) + numeritrabarre(d.destra);
+                           });
 }
 
 struct Accoppiata {

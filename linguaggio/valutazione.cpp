@@ -198,10 +198,14 @@ std::optional<int> segnodi(const Espressione &e, const Razionale &x) {
 }
 
 std::optional<Senzavalore> senzavalore(const Espressione &e, const Razionale &x) {
-    for (const Espressione &figlio : e.figli) {
-        if (std::optional<Senzavalore> dentro = senzavalore(figlio, x)) {
-            return dentro;
-        }
+    // Inside first: a node cannot have a value where one of its parts has none.
+    std::optional<Senzavalore> dentro;
+    const auto primo = std::find_if(e.figli.begin(), e.figli.end(), [&](const Espressione &f) {
+        dentro = senzavalore(f, x);
+        return dentro.has_value();
+    });
+    if (primo != e.figli.end()) {
+        return dentro;
     }
     const auto zero = [&x](const Espressione &figlio) {
         const std::optional<Razionale> v = valore(figlio, x);

@@ -495,10 +495,10 @@ TEST(Linguaggio, AccoppiaLeBarreComeUnMatematico) {
     const auto albero = [](const std::string &testo) {
         return std::get<linguaggio::Sistema>(linguaggio::leggisistema(testo)).parti.at(0);
     };
-    linguaggio::Disequazione letta = albero("|2|x| − 1| < 3");
+    const linguaggio::Disequazione accoppiata = albero("|2|x| − 1| < 3");
     linguaggio::Disequazione esplicita = albero("|2·|x| − 1| < 3");
     esplicita.sinistra.figli.at(0).figli.at(0).implicito = true;
-    EXPECT_TRUE(linguaggio::stessoalbero(letta, esplicita));
+    EXPECT_TRUE(linguaggio::stessoalbero(accoppiata, esplicita));
     const linguaggio::LetturaSistema ambigua = linguaggio::leggisistema("|x|x|x| > 1");
     ASSERT_TRUE(std::holds_alternative<Errore>(ambigua));
     EXPECT_EQ(std::get<Errore>(ambigua).colonna, 2U);

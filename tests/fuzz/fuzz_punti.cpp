@@ -16,11 +16,11 @@ std::optional<Razionale> differenza(const Disequazione &d, const Razionale &x) {
 // Whether d is true at x, decided exactly even where a root is irrational:
 // false where it does not exist, nothing where it cannot be decided.
 std::optional<bool> vera(const Disequazione &d, const Razionale &x) {
-    const std::optional<linguaggio::Esito> esito = linguaggio::vale(d, x);
-    if (!esito) {
+    const std::optional<linguaggio::Esito> giudizio = linguaggio::vale(d, x);
+    if (!giudizio) {
         return std::nullopt;
     }
-    return *esito == linguaggio::Esito::VERA;
+    return *giudizio == linguaggio::Esito::VERA;
 }
 
 Razionale horner(const algebra::Polinomio &p, const Razionale &x) {

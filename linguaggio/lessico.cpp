@@ -6,22 +6,6 @@
 
 namespace linguaggio {
 
-void errore(std::size_t colonna, std::string messaggio) {
-    throw Fallimento{Errore{colonna, std::move(messaggio)}};
-}
-
-void controllagrandezza(const algebra::Razionale &x, std::size_t colonna) {
-    // A number of d digits has at most d·log2(10) + 1 bits, and log2(10) < 3.322.
-    constexpr std::size_t massimibit = std::size_t{MASSIMECIFRECALCOLO} * 3322 / 1000 + 1;
-    const auto bit = [](const algebra::Intero &n) {
-        return n == 0 ? std::size_t{0} : std::size_t{boost::multiprecision::msb(abs(n))} + 1;
-    };
-    if (bit(numerator(x)) > massimibit || bit(denominator(x)) > massimibit) {
-        errore(colonna, "numeri troppo grandi (al massimo circa " +
-                            std::to_string(MASSIMECIFRECALCOLO) + " cifre)");
-    }
-}
-
 Carattere decodifica(std::string_view testo, std::size_t posizione) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(testo[i]); };
     const unsigned primo = byte(posizione);

@@ -3,26 +3,13 @@
 #pragma once
 
 #include "linguaggio.h"
-#include "numeri.h"
+#include "rifiuto.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace linguaggio {
-
-// Every refusal of the room goes through errore(), which throws this; the
-// entry points catch it and return its Errore.
-struct Fallimento {
-    Errore errore;
-};
-
-[[noreturn]] void errore(std::size_t colonna, std::string messaggio);
-
-// Refuses at `colonna` a number past MASSIMECIFRECALCOLO digits in its
-// numerator or denominator: the one limit on the size of what a line
-// computes, an inequality or a student's answer alike.
-void controllagrandezza(const algebra::Razionale &x, std::size_t colonna);
 
 // The character that starts at byte `posizione`: its code point and its
 // length in bytes, or lunghezza 0 if the bytes there are not UTF-8 (overlong

@@ -1,6 +1,6 @@
 // The language of typed inequalities: text in, a syntax tree out, or an
-// error with the column at fault; riduzione.h takes the tree to its exact
-// polynomial. Nothing is written.
+// error with the column at fault; the rewrites (riscritture/riduzione.h and
+// the others) take the tree to its exact polynomial. Nothing is written.
 //
 // Grammar (one function of the reader per rule, the rule above it; lettore.h):
 //

@@ -2,9 +2,10 @@
 // recursive descent that reads them.
 #include "numerorisposta.h"
 
+#include "cifre.h"
 #include "polinomio.h"
 #include "radici.h"
-#include "riduzione.h"
+#include "rifiuto.h"
 #include "teorianumeri.h"
 
 #include <utility>

@@ -165,7 +165,7 @@ bool coefficientiirrazionali(const linguaggio::Sistema &letto) {
     return letto.parti.size() == 1 &&
            linguaggio::contiene(letto.parti[0], linguaggio::Tipo::RADICE) &&
            !linguaggio::conincognita(letto.parti[0], linguaggio::Tipo::RADICE) &&
-           !std::holds_alternative<linguaggio::Fratta>(linguaggio::riducifratta(letto.parti[0]));
+           !std::holds_alternative<riscritture::Fratta>(riscritture::riducifratta(letto.parti[0]));
 }
 
 } // namespace
@@ -173,7 +173,7 @@ bool coefficientiirrazionali(const linguaggio::Sistema &letto) {
 // An inequality with a radical of the unknown: its conditions of existence
 // and its systems, each solved, the systems joined.
 bool risolviradicale(std::string_view testo, Risolto &risolto, linguaggio::Errore *rifiuto) {
-    const linguaggio::LetturaRadicale lettura = linguaggio::radicali(risolto.letto.parti.front());
+    const riscritture::LetturaRadicale lettura = riscritture::radicali(risolto.letto.parti.front());
     if (const auto *errore = std::get_if<linguaggio::Errore>(&lettura)) {
         rifiuta(testo, errore, errore->messaggio);
         if (rifiuto != nullptr) {
@@ -182,7 +182,7 @@ bool risolviradicale(std::string_view testo, Risolto &risolto, linguaggio::Error
         return false;
     }
     Radicalerisolto &r = risolto.radicale.emplace();
-    r.lettura = std::get<linguaggio::Radicale>(lettura);
+    r.lettura = std::get<riscritture::Radicale>(lettura);
     for (const std::vector<linguaggio::Disequazione> &sistema : r.lettura.sistemi) {
         r.risolto.sistemi.emplace_back();
         if (!risolviparti(testo, sistema, r.risolto.sistemi.back(), rifiuto)) {
@@ -209,7 +209,7 @@ bool risolviassoluti(std::string_view testo, Risolto &risolto, linguaggio::Error
     const auto *errore = std::get_if<linguaggio::Errore>(&risolta);
     const auto *assoluti = std::get_if<sistema::Assoluti>(&risolta);
     sistema::LetturaSegni segni = sistema::Segni{};
-    if (assoluti != nullptr && assoluti->casi.forma == linguaggio::Forma::CASI) {
+    if (assoluti != nullptr && assoluti->casi.forma == riscritture::Forma::CASI) {
         segni = sistema::segniargomenti(assoluti->casi.argomenti);
         errore = std::get_if<linguaggio::Errore>(&segni);
     }
@@ -229,11 +229,11 @@ bool risolviletto(std::string_view testo, linguaggio::Sistema letto, Risolto &ri
                   linguaggio::Errore *rifiuto) {
     risolto.letto = std::move(letto);
     const std::vector<linguaggio::Disequazione> &parti = risolto.letto.parti;
-    if (parti.size() == 1 && linguaggio::conassoluti(parti.front())) {
+    if (parti.size() == 1 && riscritture::conassoluti(parti.front())) {
         return risolviassoluti(testo, risolto, rifiuto);
     }
     if (std::any_of(parti.begin(), parti.end(),
-                    [](const linguaggio::Disequazione &d) { return linguaggio::conassoluti(d); })) {
+                    [](const linguaggio::Disequazione &d) { return riscritture::conassoluti(d); })) {
         // The reduction's refusal points at the absolute value.
         const sistema::Parti ridotte = sistema::risolvidisequazioni(parti);
         const auto *errore = std::get_if<linguaggio::Errore>(&ridotte);
@@ -246,12 +246,12 @@ bool risolviletto(std::string_view testo, linguaggio::Sistema letto, Risolto &ri
         return false;
     }
     if (risolto.letto.parti.size() == 1 &&
-        linguaggio::radicaleconincognita(risolto.letto.parti.front())) {
+        riscritture::radicaleconincognita(risolto.letto.parti.front())) {
         return risolviradicale(testo, risolto, rifiuto);
     }
     if (coefficientiirrazionali(risolto.letto)) {
         const linguaggio::Disequazione &d = risolto.letto.parti[0];
-        const linguaggio::RiduzioneIrrazionale riduzione = linguaggio::riduciirrazionale(d);
+        const riscritture::RiduzioneIrrazionale riduzione = riscritture::riduciirrazionale(d);
         if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzione)) {
             rifiuta(testo, errore, errore->messaggio);
             if (rifiuto != nullptr) {
@@ -259,7 +259,7 @@ bool risolviletto(std::string_view testo, linguaggio::Sistema letto, Risolto &ri
             }
             return false;
         }
-        const auto &ridotta = std::get<linguaggio::Irrazionale>(riduzione);
+        const auto &ridotta = std::get<riscritture::Irrazionale>(riduzione);
         risolto.irrazionale =
             irrazionale::risolviirrazionale(ridotta.d, ridotta.polinomio, d.verso);
         risolto.insieme = risolto.irrazionale->insieme;

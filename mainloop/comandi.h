@@ -31,7 +31,7 @@ int comandi(const std::vector<std::string> &testi, bool svolgimento);
 // One inequality with a radical of the unknown: its systems as built, and
 // solved.
 struct Radicalerisolto {
-    linguaggio::Radicale lettura;
+    riscritture::Radicale lettura;
     RadicaleRisolto risolto;
 };
 

@@ -37,7 +37,7 @@ std::string accanto(const std::string &a, const std::string &b) {
 // A numerator times what its denominator lacks, the constant before the
 // factors: 1·(x + 1), 2(x − 1), x·3x; the numerator left out when it is 1
 // in a polynomial term that has something to multiply.
-std::string moltiplicato(const linguaggio::Addendo &a) {
+std::string moltiplicato(const riscritture::Addendo &a) {
     const algebra::Fattorizzazione &m = a.mancante;
     std::string manca;
     if (m.costante != 1) {
@@ -65,20 +65,20 @@ void aggiungi(std::string &somma, const std::string &termine, bool meno) {
 
 } // namespace
 
-std::vector<std::string> stessodenominatore(const linguaggio::DenominatoreComune &d,
+std::vector<std::string> stessodenominatore(const riscritture::DenominatoreComune &d,
                                             algebra::Verso verso) {
     const std::string relazione = std::string(" ") + algebra::testoverso(verso, true) + " 0";
     std::vector<std::string> righe;
     if (!d.destrazero) {
         std::string sinistra;
-        for (const linguaggio::Addendo &a : d.addendi) {
+        for (const riscritture::Addendo &a : d.addendi) {
             aggiungi(sinistra, scrittura::testoespressione(a.tipato, true), a.meno);
         }
         righe.emplace_back("Si porta tutto al primo membro:");
         righe.push_back(sinistra + relazione);
     }
     std::vector<std::string> scomposti;
-    for (const linguaggio::Scomposto &s : d.denominatori) {
+    for (const riscritture::Scomposto &s : d.denominatori) {
         const std::string intero = testopolinomio(s.polinomio, true);
         const std::string prodotto = testoprodotto(s.fattori, true);
         if (prodotto != intero) {
@@ -102,7 +102,7 @@ std::vector<std::string> stessodenominatore(const linguaggio::DenominatoreComune
     std::string prodotti;
     std::string sviluppati;
     std::size_t quanti = 0;
-    for (const linguaggio::Addendo &a : d.addendi) {
+    for (const riscritture::Addendo &a : d.addendi) {
         if (algebra::grado(a.numeratore) < 0) {
             continue;
         }

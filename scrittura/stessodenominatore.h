@@ -12,5 +12,5 @@
 
 // In UTF-8, one step a line, each inequality with 0 on the right; the last
 // is the numerator reduced over the common denominator.
-std::vector<std::string> stessodenominatore(const linguaggio::DenominatoreComune &d,
+std::vector<std::string> stessodenominatore(const riscritture::DenominatoreComune &d,
                                             algebra::Verso verso);

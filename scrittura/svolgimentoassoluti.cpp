@@ -14,7 +14,7 @@ namespace {
 
 using scrittura::accoda;
 
-using linguaggio::Forma;
+using riscritture::Forma;
 using scrittura::testodisequazione;
 using scrittura::testoespressione;
 
@@ -74,7 +74,7 @@ void unionedidue(std::vector<std::string> &righe, const sistema::Assoluti &a, in
 
 void scriviregola(std::vector<std::string> &righe, const sistema::Assoluti &a, int colonne,
                   bool unicode) {
-    const linguaggio::Casi &c = a.casi;
+    const riscritture::Casi &c = a.casi;
     const std::string argomento = testoespressione(c.argomenti.front(), true);
     const std::string modulo = "|" + argomento + "|";
     const std::string k = testorazionale(c.k);
@@ -156,7 +156,7 @@ std::vector<std::string> graficosegni(const sistema::Assoluti &a, const sistema:
 
 void scrivicasi(std::vector<std::string> &righe, const sistema::Assoluti &a,
                 const sistema::Segni &segni, int colonne, bool unicode) {
-    const linguaggio::Casi &c = a.casi;
+    const riscritture::Casi &c = a.casi;
     std::vector<std::string> testo{"Si studia il segno dell'argomento di ogni valore assoluto:"};
     for (std::size_t i = 0; i < c.argomenti.size(); ++i) {
         testo.push_back(testoespressione(c.argomenti[i], true) + " ≥ 0 " +

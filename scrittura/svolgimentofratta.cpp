@@ -170,8 +170,8 @@ std::vector<std::string> svolgimentofratta(const linguaggio::Disequazione &diseq
                                    condizioni(r, alfa)};
     // A sum of fractions is brought to the common denominator step by step;
     // any other text straight to N/D.
-    const std::optional<linguaggio::DenominatoreComune> comune =
-        linguaggio::denominatorecomune(disequazione);
+    const std::optional<riscritture::DenominatoreComune> comune =
+        riscritture::denominatorecomune(disequazione);
     if (comune) {
         const std::vector<std::string> passi = stessodenominatore(*comune, r.verso);
         testo.insert(testo.end(), passi.begin(), passi.end());

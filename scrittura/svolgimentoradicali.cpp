@@ -14,7 +14,7 @@ namespace {
 using scrittura::accoda;
 
 using linguaggio::Disequazione;
-using linguaggio::FormaRadicale;
+using riscritture::FormaRadicale;
 
 std::string testo(const Disequazione &d) {
     return scrittura::testodisequazione(d, true);
@@ -36,7 +36,7 @@ std::string soloinsieme(const std::vector<esatto::Intervallo> &insieme, const Al
 }
 
 // The steps that bring the radical alone to the left.
-std::vector<std::string> isolamento(const linguaggio::Radicale &r) {
+std::vector<std::string> isolamento(const riscritture::Radicale &r) {
     std::vector<std::string> t;
     if (r.girata) {
         t.push_back("Il radicale sta nel secondo membro: si scambiano i membri e si gira il "
@@ -79,7 +79,7 @@ std::vector<std::string> lavorosistema(const std::vector<Disequazione> &disequaz
 } // namespace
 
 std::vector<std::string> svolgimentoradicali(const Disequazione &tipata,
-                                             const linguaggio::Radicale &radicale,
+                                             const riscritture::Radicale &radicale,
                                              const RadicaleRisolto &risolto, int colonne,
                                              bool unicode) {
     const auto impagina = [&](const std::vector<std::string> &t) {

@@ -24,6 +24,6 @@ struct RadicaleRisolto {
 // inequality `tipata` and its systems; the text wrapped and the charts
 // drawn in `colonne` columns. UTF-8 with `unicode`, else plain ASCII.
 std::vector<std::string> svolgimentoradicali(const linguaggio::Disequazione &tipata,
-                                             const linguaggio::Radicale &radicale,
+                                             const riscritture::Radicale &radicale,
                                              const RadicaleRisolto &risolto, int colonne,
                                              bool unicode);

@@ -11,7 +11,7 @@
 namespace {
 
 using algebra::Polinomio;
-using linguaggio::Notevole;
+using riscritture::Notevole;
 
 std::string nome(Notevole n) {
     switch (n) {
@@ -54,13 +54,13 @@ std::string somma(const std::vector<Polinomio> &monomi) {
 
 // A side with each product replaced by its expansion, in brackets where a
 // sign or a coefficient stands in front of it.
-std::string sostituito(const std::vector<linguaggio::Termine> &termini,
-                       const std::vector<linguaggio::Prodotto> &prodotti) {
+std::string sostituito(const std::vector<riscritture::Termine> &termini,
+                       const std::vector<riscritture::Prodotto> &prodotti) {
     if (termini.empty()) {
         return "0";
     }
     std::string testo;
-    for (const linguaggio::Termine &t : termini) {
+    for (const riscritture::Termine &t : termini) {
         std::string nucleo;
         if (t.prodotto) {
             const std::string sviluppo = testopolinomio(prodotti[*t.prodotto].sviluppo, true);
@@ -91,7 +91,7 @@ bool conparentesi(const linguaggio::Espressione &e) {
 std::vector<std::string> svolgimentoriduzione(const linguaggio::Disequazione &disequazione,
                                               const polinomiale::Risoluzione &r) {
     const std::string verso = std::string(" ") + algebra::testoverso(r.verso, true) + " ";
-    const std::optional<linguaggio::Sviluppo> s = linguaggio::sviluppa(disequazione);
+    const std::optional<riscritture::Sviluppo> s = riscritture::sviluppa(disequazione);
     const bool moltiplicata = s && s->mcm > 1;
     const std::string ridotta =
         testopolinomio(moltiplicata ? r.intero : r.polinomio, true) + verso + "0";
@@ -112,7 +112,7 @@ std::vector<std::string> svolgimentoriduzione(const linguaggio::Disequazione &di
         }
         if (!s->prodotti.empty()) {
             righe.emplace_back("Si sviluppano i prodotti:");
-            for (const linguaggio::Prodotto &p : s->prodotti) {
+            for (const riscritture::Prodotto &p : s->prodotti) {
                 std::string riga = scrittura::testoespressione(p.tipato, true) + " = ";
                 if (!p.parziali.empty()) {
                     riga += somma(p.parziali) + " = ";

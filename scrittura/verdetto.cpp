@@ -14,7 +14,7 @@ namespace scrittura {
 namespace {
 
 using algebra::Razionale;
-using linguaggio::Esito;
+using riscritture::Esito;
 
 // A set without "S = ", its α numbered as in `alfa`.
 std::string senzanome(const std::vector<esatto::Intervallo> &insieme, const Alfa &alfa) {
@@ -47,7 +47,7 @@ struct Prova {
     std::string testo;
     Esito esito = Esito::VERA;
     bool plurale = false;
-    std::optional<linguaggio::Senzavalore> motivo;
+    std::optional<riscritture::Senzavalore> motivo;
 };
 
 // Whether d holds at x; where evaluation cannot decide it (two equal
@@ -55,7 +55,7 @@ struct Prova {
 // when there is one, says whether the line holds.
 Esito esitodi(const linguaggio::Disequazione &d, const Razionale &x,
               const std::vector<esatto::Intervallo> *insieme) {
-    if (const std::optional<Esito> esito = linguaggio::vale(d, x)) {
+    if (const std::optional<Esito> esito = riscritture::vale(d, x)) {
         return *esito;
     }
     return insieme != nullptr && confrontoinsiemi::appartiene(*insieme, algebra::razionale(x))
@@ -69,11 +69,11 @@ Prova prova(const linguaggio::Sistema &s, const Razionale &x,
     std::vector<std::string> testi;
     for (const linguaggio::Disequazione &d : s.parti) {
         const Esito esito = esitodi(d, x, insieme);
-        const std::string testo = testodisequazione(linguaggio::conx(d, x), true);
+        const std::string testo = testodisequazione(riscritture::conx(d, x), true);
         if (esito != Esito::VERA && p.esito == Esito::VERA) {
             p.esito = esito;
             if (esito == Esito::SENZAVALORE) {
-                p.motivo = linguaggio::senzavalore(d, x);
+                p.motivo = riscritture::senzavalore(d, x);
             }
             if (!s.doppia) {
                 p.testo = testo;
@@ -82,7 +82,7 @@ Prova prova(const linguaggio::Sistema &s, const Razionale &x,
         testi.push_back(testo);
     }
     if (s.doppia) {
-        const linguaggio::Disequazione seconda = linguaggio::conx(s.parti[1], x);
+        const linguaggio::Disequazione seconda = riscritture::conx(s.parti[1], x);
         p.testo = testi[0] + " " + algebra::testoverso(seconda.verso, true) + " " +
                   testoespressione(seconda.destra, true);
     } else if (p.esito == Esito::VERA) {
@@ -96,7 +96,7 @@ Prova prova(const linguaggio::Sistema &s, const Razionale &x,
 
 // Why there is no value, naming the part of the line as typed: "il
 // denominatore x + 2 vale 0".
-std::string perche(const linguaggio::Senzavalore &m) {
+std::string perche(const riscritture::Senzavalore &m) {
     // The denominator (x + 2) is named x + 2.
     const linguaggio::Espressione *nodo = m.dove;
     while (nodo->tipo == linguaggio::Tipo::PARENTESI) {
@@ -104,11 +104,11 @@ std::string perche(const linguaggio::Senzavalore &m) {
     }
     const std::string dove = testoespressione(*nodo, true);
     switch (m.tipo) {
-    case linguaggio::Senzavalore::DENOMINATORE:
+    case riscritture::Senzavalore::DENOMINATORE:
         return "il denominatore " + dove + " vale 0";
-    case linguaggio::Senzavalore::ZEROALLAZERO:
+    case riscritture::Senzavalore::ZEROALLAZERO:
         return "la base " + dove + " vale 0, e 0\u2070 non ha valore";
-    case linguaggio::Senzavalore::RADICANDO:
+    case riscritture::Senzavalore::RADICANDO:
         break;
     }
     return "il radicando " + dove +

@@ -33,14 +33,14 @@ struct CondizioniRisolte {
 } // namespace
 
 RisoluzioneAssoluti risolviassoluti(const linguaggio::Disequazione &disequazione) {
-    linguaggio::LetturaCasi lettura = linguaggio::casiassoluti(disequazione);
+    riscritture::LetturaCasi lettura = riscritture::casiassoluti(disequazione);
     if (auto *errore = std::get_if<linguaggio::Errore>(&lettura)) {
         return *errore;
     }
     Assoluti a;
-    a.casi = std::move(std::get<linguaggio::Casi>(lettura));
+    a.casi = std::move(std::get<riscritture::Casi>(lettura));
     const std::vector<std::vector<linguaggio::Disequazione>> &sistemi = a.casi.sistemi;
-    const bool casi = a.casi.forma == linguaggio::Forma::CASI;
+    const bool casi = a.casi.forma == riscritture::Forma::CASI;
     CondizioniRisolte condizioni;
     for (std::size_t s = 0; s < sistemi.size(); ++s) {
         std::vector<Parte> parti;
@@ -82,7 +82,7 @@ RisoluzioneAssoluti risolviassoluti(const linguaggio::Disequazione &disequazione
 }
 
 Insieme soluzionidi(const linguaggio::Disequazione &disequazione) {
-    if (linguaggio::conassoluti(disequazione)) {
+    if (riscritture::conassoluti(disequazione)) {
         RisoluzioneAssoluti r = risolviassoluti(disequazione);
         if (auto *errore = std::get_if<linguaggio::Errore>(&r)) {
             return *errore;

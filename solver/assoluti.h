@@ -14,7 +14,7 @@
 namespace sistema {
 
 struct Assoluti {
-    linguaggio::Casi casi;
+    riscritture::Casi casi;
     // CASI: for each case, its conditions' sets intersected; a case whose
     // conditions have no common x is not solved further. Empty otherwise.
     std::vector<Risoluzione> condizioni;
@@ -33,7 +33,7 @@ struct Assoluti {
 
 using RisoluzioneAssoluti = std::variant<Assoluti, linguaggio::Errore>;
 
-// For an inequality for which linguaggio::conassoluti holds; refused as its
+// For an inequality for which riscritture::conassoluti holds; refused as its
 // cases are, or as the reduction refuses one of the systems solved.
 RisoluzioneAssoluti risolviassoluti(const linguaggio::Disequazione &disequazione);
 

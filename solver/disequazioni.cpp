@@ -5,15 +5,15 @@
 namespace sistema {
 
 Parti risolvidisequazioni(const std::vector<linguaggio::Disequazione> &disequazioni) {
-    const std::vector<linguaggio::RiduzioneFratta> riduzioni =
-        linguaggio::riducifratte(disequazioni);
+    const std::vector<riscritture::RiduzioneFratta> riduzioni =
+        riscritture::riducifratte(disequazioni);
     std::vector<Parte> parti;
     parti.reserve(disequazioni.size());
     for (std::size_t i = 0; i < disequazioni.size(); ++i) {
         if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzioni[i])) {
             return *errore;
         }
-        const auto &f = std::get<linguaggio::Fratta>(riduzioni[i]);
+        const auto &f = std::get<riscritture::Fratta>(riduzioni[i]);
         const algebra::Verso verso = disequazioni[i].verso;
         parti.push_back(
             f.divisori.empty()

@@ -31,14 +31,14 @@ struct Esercizio {
     const char *nome;
     const char *testo;
     const char *insieme; // ASCII
-    linguaggio::Forma forma;
+    riscritture::Forma forma;
 };
 
 std::ostream &operator<<(std::ostream &out, const Esercizio &e) {
     return out << e.testo;
 }
 
-using F = linguaggio::Forma;
+using F = riscritture::Forma;
 
 const Esercizio esercizi[] = {
     {"minore_di_k", "|x - 1| < 3", "S = (-2 ; 4)", F::DENTRO},
@@ -72,7 +72,7 @@ const Esercizio esercizi[] = {
 // The typed inequality at x, by the one evaluator of trees: false where it
 // has no value.
 bool vera(const linguaggio::Disequazione &d, const Razionale &x) {
-    return linguaggio::vale(d, x) == linguaggio::Esito::VERA;
+    return riscritture::vale(d, x) == riscritture::Esito::VERA;
 }
 
 bool nelinsieme(const std::vector<esatto::Intervallo> &insieme, const Razionale &x) {
@@ -108,7 +108,7 @@ class Assoluti : public testing::TestWithParam<Esercizio> {};
 TEST_P(Assoluti, GiveTheSetWorkedOutByHand) {
     const Esercizio &e = GetParam();
     const linguaggio::Disequazione d = letta(e.testo);
-    ASSERT_TRUE(linguaggio::conassoluti(d));
+    ASSERT_TRUE(riscritture::conassoluti(d));
     const sistema::Assoluti a = risolta(d);
     EXPECT_EQ(a.casi.forma, e.forma);
     EXPECT_EQ(testoinsieme(a.unione.unione.insieme, false), e.insieme);
@@ -165,7 +165,7 @@ std::vector<std::string> svolgimento(const std::string &testo, bool unicode) {
     const linguaggio::Disequazione d = letta(testo);
     const sistema::Assoluti a = risolta(d);
     sistema::Segni segni;
-    if (a.casi.forma == linguaggio::Forma::CASI) {
+    if (a.casi.forma == riscritture::Forma::CASI) {
         segni = std::get<sistema::Segni>(sistema::segniargomenti(a.casi.argomenti));
     }
     return svolgimentoassoluti(d, a, segni, 71, unicode);
@@ -251,8 +251,8 @@ TEST(Assoluti, EachCaseIsNamedSolvedAndJoined) {
 // A nested absolute value: the inner one replaced first, then the outer's
 // argument, so rewritten, studied for its sign.
 TEST(Assoluti, TheInnerIsReplacedFirst) {
-    const linguaggio::LetturaCasi l = linguaggio::casiassoluti(letta("||x| - 1| < 2"));
-    const auto &c = std::get<linguaggio::Casi>(l);
+    const riscritture::LetturaCasi l = riscritture::casiassoluti(letta("||x| - 1| < 2"));
+    const auto &c = std::get<riscritture::Casi>(l);
     ASSERT_EQ(c.sistemi.size(), 4U);
     const char *const attesi[4][3] = {
         {"x >= 0", "x - 1 >= 0", "(x - 1) < 2"},

@@ -125,7 +125,7 @@ const Caso casi[] = {
 // NOLINTEND(bugprone-suspicious-missing-comma)
 
 fratta::Risoluzione risolta(const linguaggio::Disequazione &d) {
-    const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
+    const auto f = std::get<riscritture::Fratta>(riscritture::riducifratta(d));
     return fratta::risolvifratta(f.numeratore, f.denominatore, f.divisori, d.verso);
 }
 
@@ -147,7 +147,7 @@ Lines passi(const char *testo, bool unicode) {
 // Whether `testo` holds at x; nothing where one of its divisors is 0.
 std::optional<bool> vale(const std::string &testo, const algebra::Razionale &x) {
     const linguaggio::Disequazione d = letta(testo);
-    const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
+    const auto f = std::get<riscritture::Fratta>(riscritture::riducifratta(d));
     for (const algebra::Polinomio &divisore : f.divisori) {
         if (algebra::segno(divisore, x) == 0) {
             return std::nullopt;
@@ -222,7 +222,7 @@ TEST(Somme, WritesTheStepsInUtf8) {
 // What the working writes comes from these values: the common denominator
 // and, for each term, what its denominator lacks and the product.
 TEST(Somme, BuildsTheCommonDenominatorFactorByFactor) {
-    const auto d = linguaggio::denominatorecomune(letta("1/(2x - 4) - x/(x^2 - 4x + 4) > 3"));
+    const auto d = riscritture::denominatorecomune(letta("1/(2x - 4) - x/(x^2 - 4x + 4) > 3"));
     ASSERT_TRUE(d.has_value());
     const algebra::Polinomio due = algebra::dainteri({-2, 1});
     EXPECT_EQ(d->comune.costante, 2);
@@ -237,7 +237,7 @@ TEST(Somme, BuildsTheCommonDenominatorFactorByFactor) {
     const bool sottratti[] = {false, true, true};
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const linguaggio::Addendo &a = d->addendi[i];
+        const riscritture::Addendo &a = d->addendi[i];
         EXPECT_EQ(a.mancante.costante, costanti[i]);
         EXPECT_EQ(a.mancante.fattori.size(), esponenti[i] > 0 ? 1U : 0U);
         if (esponenti[i] > 0) {
@@ -257,7 +257,7 @@ TEST(Somme, KeepsOneStepForAnyOtherText) {
          {"1/(1/x + 1) + 1 > 0", "(1/x)(1/x) + 1 > 0", "(1/x)^2 - 1 > 0", "(x^2 - 4)/(x - 2) > 0",
           "(x/2)/(x + 1) + 1 > 0", "(x - 1)^0 + 1/x > 0", "1/x > 0"}) {
         SCOPED_TRACE(testo);
-        EXPECT_FALSE(linguaggio::denominatorecomune(letta(testo)).has_value());
+        EXPECT_FALSE(riscritture::denominatorecomune(letta(testo)).has_value());
         const Lines righe = passi(testo, false);
         ASSERT_FALSE(righe.empty());
         EXPECT_EQ(righe[0], "Si porta tutto al primo membro, allo stesso denominatore:");

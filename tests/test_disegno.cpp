@@ -27,7 +27,7 @@ using Lines = std::vector<std::string>;
 
 polinomiale::Schema schema(const char *testo) {
     const auto d = std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione(testo));
-    return polinomiale::risolvipolinomio(std::get<algebra::Polinomio>(linguaggio::riduci(d)),
+    return polinomiale::risolvipolinomio(std::get<algebra::Polinomio>(riscritture::riduci(d)),
                                          d.verso)
         .schema;
 }

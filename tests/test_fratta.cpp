@@ -69,9 +69,9 @@ TEST_P(Fratte, GivesTheSetWorkedOutByHand) {
     const Fratta &f = GetParam();
     const linguaggio::Lettura lettura = linguaggio::leggidisequazione(f.testo);
     const auto &d = std::get<linguaggio::Disequazione>(lettura);
-    const linguaggio::RiduzioneFratta riduzione = linguaggio::riducifratta(d);
-    ASSERT_TRUE(std::holds_alternative<linguaggio::Fratta>(riduzione));
-    const auto &fr = std::get<linguaggio::Fratta>(riduzione);
+    const riscritture::RiduzioneFratta riduzione = riscritture::riducifratta(d);
+    ASSERT_TRUE(std::holds_alternative<riscritture::Fratta>(riduzione));
+    const auto &fr = std::get<riscritture::Fratta>(riduzione);
     ASSERT_FALSE(fr.divisori.empty());
     const fratta::Risoluzione r =
         fratta::risolvifratta(fr.numeratore, fr.denominatore, fr.divisori, d.verso);
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Esercizi, Fratte, testing::ValuesIn(fratte),
 TEST(Fratte, ReducesToLowestTermsAndKeepsEveryDivisor) {
     const auto d = std::get<linguaggio::Disequazione>(
         linguaggio::leggidisequazione("(2x^2 - 8)/(4x - 8) > 1/(x - 2)"));
-    const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
+    const auto f = std::get<riscritture::Fratta>(riscritture::riducifratta(d));
     // (x + 2)/2 − 1/(x − 2) = (x² − 6)/(2(x − 2)): the denominator monic.
     EXPECT_EQ(f.numeratore, algebra::Polinomio({algebra::frazione(-3, 1), algebra::Razionale(0),
                                                 algebra::frazione(1, 2)}));
@@ -127,7 +127,7 @@ TEST(Fratte, ReducesToLowestTermsAndKeepsEveryDivisor) {
     // A factor that cancels is gone from the fraction, not from the divisors.
     const auto e =
         std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione("(x^2 - 4)/(x - 2) > 0"));
-    const auto g = std::get<linguaggio::Fratta>(linguaggio::riducifratta(e));
+    const auto g = std::get<riscritture::Fratta>(riscritture::riducifratta(e));
     EXPECT_EQ(g.numeratore, algebra::dainteri({2, 1}));
     EXPECT_EQ(g.denominatore, algebra::dainteri({1}));
     EXPECT_EQ(g.divisori, std::vector<algebra::Polinomio>{algebra::dainteri({-2, 1})});
@@ -136,7 +136,7 @@ TEST(Fratte, ReducesToLowestTermsAndKeepsEveryDivisor) {
 TEST(Fratte, RefusesADivisorThatIsZeroForEveryX) {
     for (const char *testo : {"1/(x - x) > 0", "x/((x + 1)^2 - x^2 - 2x - 1) < 1"}) {
         const auto d = std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione(testo));
-        const linguaggio::RiduzioneFratta r = linguaggio::riducifratta(d);
+        const riscritture::RiduzioneFratta r = riscritture::riducifratta(d);
         ASSERT_TRUE(std::holds_alternative<linguaggio::Errore>(r)) << testo;
         EXPECT_EQ(std::get<linguaggio::Errore>(r).messaggio, "divisione per zero");
     }

@@ -70,12 +70,12 @@ irrazionale::Risoluzione risolta(const std::string &testo) {
         ADD_FAILURE() << testo << ": " << std::get<linguaggio::Errore>(lettura).messaggio;
         return {};
     }
-    const linguaggio::RiduzioneIrrazionale r = linguaggio::riduciirrazionale(*d);
+    const riscritture::RiduzioneIrrazionale r = riscritture::riduciirrazionale(*d);
     if (const auto *e = std::get_if<linguaggio::Errore>(&r)) {
         ADD_FAILURE() << testo << ": " << e->messaggio;
         return {};
     }
-    const auto &ridotta = std::get<linguaggio::Irrazionale>(r);
+    const auto &ridotta = std::get<riscritture::Irrazionale>(r);
     return irrazionale::risolviirrazionale(ridotta.d, ridotta.polinomio, d->verso);
 }
 
@@ -151,7 +151,7 @@ TEST(Irrazionali, RefuseWhatIsNotOneSquareRootByName) {
     for (const auto &r : rifiuti) {
         const linguaggio::Lettura lettura = linguaggio::leggidisequazione(r.testo);
         const auto &d = std::get<linguaggio::Disequazione>(lettura);
-        const linguaggio::RiduzioneIrrazionale riduzione = linguaggio::riduciirrazionale(d);
+        const riscritture::RiduzioneIrrazionale riduzione = riscritture::riduciirrazionale(d);
         const auto *e = std::get_if<linguaggio::Errore>(&riduzione);
         ASSERT_NE(e, nullptr) << r.testo;
         EXPECT_EQ(e->colonna, r.colonna) << r.testo;

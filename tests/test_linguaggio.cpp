@@ -39,7 +39,7 @@ Disequazione letta(const std::string &testo) {
 }
 
 algebra::Polinomio ridotta(const Disequazione &d) {
-    const linguaggio::Riduzione r = linguaggio::riduci(d);
+    const riscritture::Riduzione r = riscritture::riduci(d);
     if (const auto *e = std::get_if<Errore>(&r)) {
         ADD_FAILURE() << e->colonna << " " << e->messaggio;
         return {};
@@ -56,7 +56,7 @@ Errore rifiuto(const std::string &testo) {
         return *e;
     }
     for (const Disequazione &d : std::get<linguaggio::Sistema>(l).parti) {
-        const linguaggio::Riduzione r = linguaggio::riduci(d);
+        const riscritture::Riduzione r = riscritture::riduci(d);
         if (const auto *e = std::get_if<Errore>(&r)) {
             return *e;
         }

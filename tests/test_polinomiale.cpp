@@ -106,7 +106,7 @@ TEST_P(Polinomiale, GivesTheSetWorkedOutByHand) {
     const linguaggio::Lettura lettura = linguaggio::leggidisequazione(e.testo);
     ASSERT_TRUE(std::holds_alternative<linguaggio::Disequazione>(lettura));
     const auto &d = std::get<linguaggio::Disequazione>(lettura);
-    const linguaggio::Riduzione riduzione = linguaggio::riduci(d);
+    const riscritture::Riduzione riduzione = riscritture::riduci(d);
     ASSERT_TRUE(std::holds_alternative<algebra::Polinomio>(riduzione));
     const auto &p = std::get<algebra::Polinomio>(riduzione);
     const polinomiale::Risoluzione r = polinomiale::risolvipolinomio(p, d.verso);

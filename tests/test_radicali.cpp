@@ -106,14 +106,14 @@ const Esercizio esercizi[] = {
 // line solves it, and the systems joined.
 struct Risolto {
     linguaggio::Disequazione tipata;
-    linguaggio::Radicale radicale;
+    riscritture::Radicale radicale;
     RadicaleRisolto risolto;
 };
 
 std::vector<sistema::Parte> parti(const std::vector<linguaggio::Disequazione> &disequazioni) {
     std::vector<sistema::Parte> p;
     for (const linguaggio::Disequazione &d : disequazioni) {
-        const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
+        const auto f = std::get<riscritture::Fratta>(riscritture::riducifratta(d));
         if (f.divisori.empty()) {
             p.emplace_back(polinomiale::risolvipolinomio(f.numeratore, d.verso, f.fattori));
         } else {
@@ -127,13 +127,13 @@ std::vector<sistema::Parte> parti(const std::vector<linguaggio::Disequazione> &d
 Risolto risolto(const std::string &testo) {
     Risolto r;
     r.tipata = std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione(testo));
-    EXPECT_TRUE(linguaggio::radicaleconincognita(r.tipata)) << testo;
-    const linguaggio::LetturaRadicale lettura = linguaggio::radicali(r.tipata);
+    EXPECT_TRUE(riscritture::radicaleconincognita(r.tipata)) << testo;
+    const riscritture::LetturaRadicale lettura = riscritture::radicali(r.tipata);
     if (const auto *e = std::get_if<linguaggio::Errore>(&lettura)) {
         ADD_FAILURE() << testo << ": " << e->messaggio;
         return r;
     }
-    r.radicale = std::get<linguaggio::Radicale>(lettura);
+    r.radicale = std::get<riscritture::Radicale>(lettura);
     for (const std::vector<linguaggio::Disequazione> &s : r.radicale.sistemi) {
         r.risolto.sistemi.push_back(parti(s));
     }
@@ -205,7 +205,7 @@ class RifiutiRadicali : public testing::TestWithParam<Rifiuto> {};
 TEST_P(RifiutiRadicali, NameTheFormAndPointAtTheRadical) {
     const Rifiuto &r = GetParam();
     const auto d = std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione(r.testo));
-    const linguaggio::LetturaRadicale lettura = linguaggio::radicali(d);
+    const riscritture::LetturaRadicale lettura = riscritture::radicali(d);
     const auto *e = std::get_if<linguaggio::Errore>(&lettura);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->messaggio, r.messaggio);
@@ -219,9 +219,9 @@ INSTANTIATE_TEST_SUITE_P(Esercizi, RifiutiRadicali, testing::ValuesIn(rifiuti),
 
 TEST(RadiciDiNumeri, AreNoRadicalOfTheUnknown) {
     const auto d = std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione("√4·x > √x"));
-    EXPECT_TRUE(linguaggio::radicaleconincognita(d));
+    EXPECT_TRUE(riscritture::radicaleconincognita(d));
     const auto n = std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione("√4·x > 1"));
-    EXPECT_FALSE(linguaggio::radicaleconincognita(n));
+    EXPECT_FALSE(riscritture::radicaleconincognita(n));
 }
 
 // The lines of `righe` that are in `attese`, in order, must be all of them.

@@ -38,7 +38,7 @@ linguaggio::Disequazione letta(const std::string &text) {
 
 Lines working(const std::string &text, int columns, bool unicode) {
     const linguaggio::Disequazione d = letta(text);
-    const auto p = std::get<Polinomio>(linguaggio::riduci(d));
+    const auto p = std::get<Polinomio>(riscritture::riduci(d));
     return svolgimentotipato(d, polinomiale::risolvipolinomio(p, d.verso), columns, unicode);
 }
 
@@ -287,7 +287,7 @@ TEST(Table, LeftOutWhereItDoesNotFit) {
 
 // a − b as a polynomial: a and b read as the two sides of an inequality.
 Polinomio differenza(const std::string &a, const std::string &b) {
-    return std::get<Polinomio>(linguaggio::riduci(letta(a + " > " + b)));
+    return std::get<Polinomio>(riscritture::riduci(letta(a + " > " + b)));
 }
 
 std::vector<std::string> parti(const std::string &testo, const std::string &tra) {
@@ -356,7 +356,7 @@ TEST(Equalities, EveryOneHolds) {
                     std::string("(") + factors[i] + ")(" + factors[j] + ")(" + factors[k] + ") > 0";
                 SCOPED_TRACE(text);
                 const linguaggio::Disequazione d = letta(text);
-                const auto p = std::get<Polinomio>(linguaggio::riduci(d));
+                const auto p = std::get<Polinomio>(riscritture::riduci(d));
                 const polinomiale::Risoluzione r = polinomiale::risolvipolinomio(p, d.verso);
                 for (const algebra::Passo &passo :
                      algebra::scomposizione(r.intero, r.fattorizzazione)) {

@@ -62,7 +62,7 @@ const Esercizio esercizi[] = {
 // The line read, each inequality reduced and solved as the main loop does.
 struct Risolto {
     linguaggio::Sistema sistema;
-    std::vector<linguaggio::Fratta> ridotte;
+    std::vector<riscritture::Fratta> ridotte;
     std::vector<sistema::Parte> parti;
 };
 
@@ -75,7 +75,7 @@ Risolto risolto(const std::string &testo) {
     }
     r.sistema = std::get<linguaggio::Sistema>(lettura);
     for (const linguaggio::Disequazione &d : r.sistema.parti) {
-        const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
+        const auto f = std::get<riscritture::Fratta>(riscritture::riducifratta(d));
         r.ridotte.push_back(f);
         if (f.divisori.empty()) {
             r.parti.emplace_back(polinomiale::risolvipolinomio(f.numeratore, d.verso));
@@ -101,7 +101,7 @@ sistema::Risoluzione intersezione(const Risolto &r) {
 
 // Whether x satisfies the inequality: every typed divisor not 0 there, and
 // N/D (relation) 0.
-bool vera(const linguaggio::Fratta &f, algebra::Verso verso, const algebra::Razionale &x) {
+bool vera(const riscritture::Fratta &f, algebra::Verso verso, const algebra::Razionale &x) {
     if (std::any_of(f.divisori.begin(), f.divisori.end(),
                     [&](const algebra::Polinomio &d) { return algebra::valuta(d, x) == 0; })) {
         return false;

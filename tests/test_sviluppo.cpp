@@ -39,7 +39,7 @@ TEST_P(Steps, AreTheClasssOwn) {
     const Case &c = GetParam();
     const linguaggio::Lettura lettura = linguaggio::leggidisequazione(c.text);
     const auto &d = std::get<linguaggio::Disequazione>(lettura);
-    const auto p = std::get<algebra::Polinomio>(linguaggio::riduci(d));
+    const auto p = std::get<algebra::Polinomio>(riscritture::riduci(d));
     const Lines lines =
         svolgimentotipato(d, polinomiale::risolvipolinomio(p, d.verso), 200, c.unicode);
     ASSERT_GE(lines.size(), c.expected.size() + 2);

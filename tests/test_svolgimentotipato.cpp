@@ -44,7 +44,7 @@ std::ostream &operator<<(std::ostream &out, const TypedCase &c) {
 Lines working(const char *text, int columns, bool unicode) {
     const linguaggio::Lettura lettura = linguaggio::leggidisequazione(text);
     const auto &d = std::get<linguaggio::Disequazione>(lettura);
-    const auto p = std::get<algebra::Polinomio>(linguaggio::riduci(d));
+    const auto p = std::get<algebra::Polinomio>(riscritture::riduci(d));
     const polinomiale::Risoluzione r = polinomiale::risolvipolinomio(p, d.verso);
     return svolgimentotipato(d, r, columns, unicode);
 }
@@ -281,7 +281,7 @@ TEST(Typed, SecondDegreeGoesOnWithTheQuadraticsWorking) {
 
 // A typed fraction reduced and solved.
 fratta::Risoluzione frazione(const linguaggio::Disequazione &d) {
-    const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
+    const auto f = std::get<riscritture::Fratta>(riscritture::riducifratta(d));
     return fratta::risolvifratta(f.numeratore, f.denominatore, f.divisori, d.verso);
 }
 
@@ -378,7 +378,7 @@ TEST(Fraction, NamesEachDenominatorWhenItIsNotXMinusAValue) {
 // Whether `testo` holds at x, nothing where one of its divisors is 0.
 std::optional<bool> vale(const std::string &testo, const algebra::Razionale &x) {
     const auto d = std::get<linguaggio::Disequazione>(linguaggio::leggidisequazione(testo));
-    const auto f = std::get<linguaggio::Fratta>(linguaggio::riducifratta(d));
+    const auto f = std::get<riscritture::Fratta>(riscritture::riducifratta(d));
     for (const algebra::Polinomio &divisore : f.divisori) {
         if (algebra::segno(divisore, x) == 0) {
             return std::nullopt;

@@ -311,7 +311,7 @@ const Sbagliata sbagliate[] = {
 // The exercise's truth at x: every inequality of the line holds there.
 bool vera(const linguaggio::Sistema &s, const Razionale &x) {
     return std::all_of(s.parti.begin(), s.parti.end(), [&x](const linguaggio::Disequazione &d) {
-        return linguaggio::vale(d, x) == linguaggio::Esito::VERA;
+        return riscritture::vale(d, x) == riscritture::Esito::VERA;
     });
 }
 
@@ -441,25 +441,25 @@ struct Sostituzione {
     const char *esercizio;
     Razionale x;
     const char *testo;
-    linguaggio::Esito esito;
+    riscritture::Esito esito;
 };
 
 TEST(Verifica, TheExerciseIsWrittenAndEvaluatedAtAPoint) {
     const Sostituzione sostituzioni[] = {
-        {"x(x − 2) > 3", 3, "3·(3 − 2) > 3", linguaggio::Esito::FALSA},
-        {"x(x − 2) > 3", Razionale(-1, 2), "(−1/2)·(−1/2 − 2) > 3", linguaggio::Esito::FALSA},
-        {"x^2 - 2x > 0", -1, "(−1)² − 2·(−1) > 0", linguaggio::Esito::VERA},
-        {"1/x > 0", 0, "1/0 > 0", linguaggio::Esito::SENZAVALORE},
-        {"2x + x/3 >= 7/6", Razionale(1, 2), "2·(1/2) + (1/2)/3 ≥ 7/6", linguaggio::Esito::VERA},
-        {"-x + 1,5 < 2x", Razionale(1, 2), "−(1/2) + 1,5 < 2·(1/2)", linguaggio::Esito::FALSA},
-        {"(x + 1)(x - 1) <= 0", 1, "(1 + 1)·(1 − 1) ≤ 0", linguaggio::Esito::VERA},
+        {"x(x − 2) > 3", 3, "3·(3 − 2) > 3", riscritture::Esito::FALSA},
+        {"x(x − 2) > 3", Razionale(-1, 2), "(−1/2)·(−1/2 − 2) > 3", riscritture::Esito::FALSA},
+        {"x^2 - 2x > 0", -1, "(−1)² − 2·(−1) > 0", riscritture::Esito::VERA},
+        {"1/x > 0", 0, "1/0 > 0", riscritture::Esito::SENZAVALORE},
+        {"2x + x/3 >= 7/6", Razionale(1, 2), "2·(1/2) + (1/2)/3 ≥ 7/6", riscritture::Esito::VERA},
+        {"-x + 1,5 < 2x", Razionale(1, 2), "−(1/2) + 1,5 < 2·(1/2)", riscritture::Esito::FALSA},
+        {"(x + 1)(x - 1) <= 0", 1, "(1 + 1)·(1 − 1) ≤ 0", riscritture::Esito::VERA},
     };
     for (const Sostituzione &s : sostituzioni) {
         SCOPED_TRACE(s.esercizio);
         const linguaggio::Lettura lettura = linguaggio::leggidisequazione(s.esercizio);
         const auto &d = std::get<linguaggio::Disequazione>(lettura);
-        EXPECT_EQ(scrittura::testodisequazione(linguaggio::conx(d, s.x), true), s.testo);
-        EXPECT_EQ(linguaggio::vale(d, s.x), s.esito);
+        EXPECT_EQ(scrittura::testodisequazione(riscritture::conx(d, s.x), true), s.testo);
+        EXPECT_EQ(riscritture::vale(d, s.x), s.esito);
     }
 }
 

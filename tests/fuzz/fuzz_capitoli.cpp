@@ -5,24 +5,24 @@
 
 namespace fuzzlinguaggio {
 
-std::string esito(const linguaggio::Riduzione &r) {
+std::string esito(const riscritture::Riduzione &r) {
     const auto *e = std::get_if<Errore>(&r);
     return e != nullptr ? e->messaggio : "";
 }
 
 std::optional<Risolta> verificaparte(const Disequazione &d) {
-    const linguaggio::Riduzione riduzione = linguaggio::riduci(d);
+    const riscritture::Riduzione riduzione = riscritture::riduci(d);
     for (const bool unicode : {true, false}) {
         const std::string scritta = scrittura::testodisequazione(d, unicode);
         const linguaggio::Lettura riletta = linguaggio::leggidisequazione(scritta);
         const auto *r = std::get_if<Disequazione>(&riletta);
         verifica(r != nullptr, "a written inequality is refused");
         verifica(linguaggio::stessoalbero(d, *r), "a written inequality reads as another tree");
-        verifica(esito(linguaggio::riduci(*r)) == esito(riduzione),
+        verifica(esito(riscritture::riduci(*r)) == esito(riduzione),
                  "a written inequality reduces otherwise");
     }
-    const linguaggio::RiduzioneFratta fratta = linguaggio::riducifratta(d);
-    const auto *f = std::get_if<linguaggio::Fratta>(&fratta);
+    const riscritture::RiduzioneFratta fratta = riscritture::riducifratta(d);
+    const auto *f = std::get_if<riscritture::Fratta>(&fratta);
     const auto *p = std::get_if<algebra::Polinomio>(&riduzione);
     verifica(p == nullptr || (f != nullptr && f->divisori.empty() && f->numeratore == *p),
              "a polynomial reduces otherwise as a fraction");
@@ -89,13 +89,13 @@ std::vector<sistema::Parte> partidi(const std::vector<Risolta> &risolte) {
 // the union against the typed inequality, and against each step that
 // isolates the radical, at the points that tell its stretches apart.
 void verificaradicale(const Disequazione &d, std::size_t lunghezza) {
-    const linguaggio::LetturaRadicale lettura = linguaggio::radicali(d);
+    const riscritture::LetturaRadicale lettura = riscritture::radicali(d);
     if (const auto *e = std::get_if<Errore>(&lettura)) {
         verifica(!e->messaggio.empty() && e->colonna <= lunghezza,
                  "a radical refused without a message or past the end of the text");
         return;
     }
-    const linguaggio::Radicale &radicale = std::get<linguaggio::Radicale>(lettura);
+    const riscritture::Radicale &radicale = std::get<riscritture::Radicale>(lettura);
     RadicaleRisolto risolto;
     std::vector<algebra::Reale> radici;
     for (const std::vector<Disequazione> &s : radicale.sistemi) {
@@ -152,7 +152,7 @@ void verificaassoluti(const Disequazione &d) {
     }
     for (const std::vector<Disequazione> &sistema : a->casi.sistemi) {
         for (const Disequazione &parte : sistema) {
-            verifica(!linguaggio::conassoluti(parte), "a case still holds an absolute value");
+            verifica(!riscritture::conassoluti(parte), "a case still holds an absolute value");
             for (const bool unicode : {true, false}) {
                 const linguaggio::Lettura riletta =
                     linguaggio::leggidisequazione(scrittura::testodisequazione(parte, unicode));
@@ -170,7 +170,7 @@ void verificaassoluti(const Disequazione &d) {
     }
     verificainsieme({d}, radici, a->unione.unione.insieme);
     sistema::LetturaSegni segni = sistema::Segni{};
-    if (a->casi.forma == linguaggio::Forma::CASI) {
+    if (a->casi.forma == riscritture::Forma::CASI) {
         segni = sistema::segniargomenti(a->casi.argomenti);
         if (std::holds_alternative<Errore>(segni)) {
             return;
@@ -191,14 +191,14 @@ void verificaassoluti(const Disequazione &d) {
 // against the typed inequality decided exactly at the points that tell its
 // stretches apart, and the working's identities.
 void verificairrazionale(const Disequazione &d, std::size_t lunghezza) {
-    const linguaggio::RiduzioneIrrazionale r = linguaggio::riduciirrazionale(d);
+    const riscritture::RiduzioneIrrazionale r = riscritture::riduciirrazionale(d);
     if (const auto *e = std::get_if<Errore>(&r)) {
         verifica(!e->messaggio.empty() && e->colonna <= lunghezza,
                  "a line with a root among its coefficients refused without a message or past "
                  "the end of the text");
         return;
     }
-    const auto &ridotta = std::get<linguaggio::Irrazionale>(r);
+    const auto &ridotta = std::get<riscritture::Irrazionale>(r);
     const irrazionale::Risoluzione s =
         irrazionale::risolviirrazionale(ridotta.d, ridotta.polinomio, d.verso);
     for (const Razionale &x : prove(s.radici, s.insieme)) {

@@ -29,7 +29,7 @@
 //     between the typed one and the factored form) is true at those points
 //     exactly where the typed inequality is, wherever the typed one exists;
 //   - a line with a radical of the unknown is turned into its systems
-//     (linguaggio/radicali.h), each inequality of each system checked as
+//     (riscritture/radicali.h), each inequality of each system checked as
 //     above, and the union of the systems' sets holds a point exactly when
 //     the typed inequality is true there, decided exactly even where a root
 //     is irrational: each side as an interval of rationals narrowed by
@@ -57,7 +57,7 @@ void verifica(bool condizione, const char *testo) {
 // Every power's exponent, read as a tree, has the value the reader kept.
 void esponenti(const Espressione &e) {
     if (e.tipo == Tipo::POTENZA) {
-        verifica(linguaggio::valore(e.figli[1], 0) == Razionale(e.esponente),
+        verifica(riscritture::valore(e.figli[1], 0) == Razionale(e.esponente),
                  "an exponent's value is not its own");
     }
     for (const Espressione &figlio : e.figli) {
@@ -112,7 +112,7 @@ int verificariga(const std::uint8_t *data, std::size_t size) {
     verifica(s.dubbie.size() - static_cast<std::size_t>(barre) == dubbie(s.parti),
              "a reading that may surprise not told once");
     verifica(barre <= 1, "the pairing of the bars told twice");
-    if (s.parti.size() == 1 && linguaggio::radicaleconincognita(s.parti.front())) {
+    if (s.parti.size() == 1 && riscritture::radicaleconincognita(s.parti.front())) {
         // Its round trip through the writer; a radicand such as x⁰ even
         // reduces, and is then checked as a polynomial too.
         (void)verificaparte(s.parti.front());
@@ -124,7 +124,7 @@ int verificariga(const std::uint8_t *data, std::size_t size) {
     for (const Disequazione &d : s.parti) {
         const std::optional<Risolta> r = verificaparte(d);
         if (!r) {
-            if (s.parti.size() == 1 && linguaggio::conassoluti(d)) {
+            if (s.parti.size() == 1 && riscritture::conassoluti(d)) {
                 verificaassoluti(d);
             } else if (s.parti.size() == 1 && linguaggio::contiene(d, Tipo::RADICE) &&
                        !linguaggio::conincognita(d, Tipo::RADICE)) {

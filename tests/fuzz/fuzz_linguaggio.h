@@ -94,7 +94,7 @@ std::size_t dubbie(const Espressione &e);
 std::size_t dubbie(const std::vector<Disequazione> &parti);
 
 // fuzz_capitoli.cpp: each inequality solved, and each chapter.
-std::string esito(const linguaggio::Riduzione &r);
+std::string esito(const riscritture::Riduzione &r);
 std::optional<Risolta> verificaparte(const Disequazione &d);
 std::optional<std::vector<Risolta>> verificaparti(const std::vector<Disequazione> &parti);
 std::vector<sistema::Parte> partidi(const std::vector<Risolta> &risolte);

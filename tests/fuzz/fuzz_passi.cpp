@@ -163,8 +163,8 @@ void verificauguaglianze(const std::vector<std::string> &svolgimento) {
                 continue;
             }
             for (const Razionale &x : punti) {
-                const std::optional<Razionale> u = linguaggio::valore(*a, x);
-                const std::optional<Razionale> v = linguaggio::valore(*b, x);
+                const std::optional<Razionale> u = riscritture::valore(*a, x);
+                const std::optional<Razionale> v = riscritture::valore(*b, x);
                 verifica(!u || !v || *u == *v, "an identity of the working is false at a point");
             }
         }

@@ -4,23 +4,23 @@
 
 namespace fuzzlinguaggio {
 
-// left − right at x where both are rational (linguaggio/valutazione.h: the
+// left − right at x where both are rational (riscritture/valutazione.h: the
 // one evaluator of trees, which the solver does not use); nothing where a
 // divisor is 0 or a root is irrational.
 std::optional<Razionale> differenza(const Disequazione &d, const Razionale &x) {
-    const std::optional<Razionale> a = linguaggio::valore(d.sinistra, x);
-    const std::optional<Razionale> b = linguaggio::valore(d.destra, x);
+    const std::optional<Razionale> a = riscritture::valore(d.sinistra, x);
+    const std::optional<Razionale> b = riscritture::valore(d.destra, x);
     return a && b ? std::optional<Razionale>(*a - *b) : std::nullopt;
 }
 
 // Whether d is true at x, decided exactly even where a root is irrational:
 // false where it does not exist, nothing where it cannot be decided.
 std::optional<bool> vera(const Disequazione &d, const Razionale &x) {
-    const std::optional<linguaggio::Esito> giudizio = linguaggio::vale(d, x);
+    const std::optional<riscritture::Esito> giudizio = riscritture::vale(d, x);
     if (!giudizio) {
         return std::nullopt;
     }
-    return *giudizio == linguaggio::Esito::VERA;
+    return *giudizio == riscritture::Esito::VERA;
 }
 
 Razionale horner(const algebra::Polinomio &p, const Razionale &x) {

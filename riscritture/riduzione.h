@@ -3,8 +3,8 @@
 // and the tree (linguaggio.h) keep numbers as the digits typed.
 #pragma once
 
+#include "alberi.h"
 #include "fattorizzazione.h"
-#include "linguaggio.h"
 #include "numeri.h"
 #include "polinomio.h"
 
@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-namespace linguaggio {
+namespace riscritture {
 
 // A fraction of two polynomials, in lowest terms, its denominator monic (1
 // for a polynomial), and the typed divisors that hold the unknown, each
@@ -32,9 +32,6 @@ struct Fratta {
 
 using Riduzione = std::variant<algebra::Polinomio, Errore>;
 using RiduzioneFratta = std::variant<Fratta, Errore>;
-
-// The exact value of a number's digits as typed: "1,5" is 3/2.
-algebra::Razionale valorecifre(const std::string &cifre);
 
 // The exact polynomial of an expression; refused: a division by zero, the
 // unknown in a denominator or in a base raised to 0, a degree or a number
@@ -57,4 +54,4 @@ RiduzioneFratta riducifratta(const Disequazione &disequazione);
 // inequality before (the middle of a double inequality) is reduced once.
 std::vector<RiduzioneFratta> riducifratte(const std::vector<Disequazione> &disequazioni);
 
-} // namespace linguaggio
+} // namespace riscritture

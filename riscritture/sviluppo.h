@@ -6,14 +6,14 @@
 // like terms are then summed: that is riduzione.h's polynomial.
 #pragma once
 
-#include "linguaggio.h"
+#include "alberi.h"
 #include "numeri.h"
 #include "polinomio.h"
 
 #include <optional>
 #include <vector>
 
-namespace linguaggio {
+namespace riscritture {
 
 enum class Notevole {
     NESSUNO,
@@ -64,4 +64,4 @@ struct Sviluppo {
 // to a polynomial (the unknown in a denominator).
 std::optional<Sviluppo> sviluppa(const Disequazione &disequazione);
 
-} // namespace linguaggio
+} // namespace riscritture

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace linguaggio {
+namespace riscritture {
 
 namespace {
 
@@ -256,4 +256,4 @@ int confrontamonomi(const Monomio &a, const Monomio &b) {
     return qa == qb ? 0 : (qa > qb ? sa : -sa);
 }
 
-} // namespace linguaggio
+} // namespace riscritture

@@ -7,14 +7,14 @@
 // denominator monic.
 #include "riduzione.h"
 
-#include "lessico.h"
 #include "polinomi.h"
+#include "rifiuto.h"
 #include "teorianumeri.h"
 
 #include <string>
 #include <utility>
 
-namespace linguaggio {
+namespace riscritture {
 
 namespace {
 
@@ -292,24 +292,6 @@ Fratta fratta(const Disequazione &disequazione, const Lato &sinistra, const Lato
 
 } // namespace
 
-// The exact value of a number's digits as typed: "1,5" is 3/2.
-Razionale valorecifre(const std::string &cifre) {
-    Intero numeratore = 0;
-    Intero denominatore = 1;
-    bool decimali = false;
-    for (const char c : cifre) {
-        if (c == '.' || c == ',') {
-            decimali = true;
-            continue;
-        }
-        numeratore = numeratore * 10 + (c - '0');
-        if (decimali) {
-            denominatore *= 10;
-        }
-    }
-    return algebra::frazione(numeratore, denominatore);
-}
-
 Riduzione riduci(const Espressione &espressione) {
     try {
         return riduzione(espressione, nullptr).numeratore;
@@ -362,4 +344,4 @@ std::vector<RiduzioneFratta> riducifratte(const std::vector<Disequazione> &diseq
     return riduzioni;
 }
 
-} // namespace linguaggio
+} // namespace riscritture

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace linguaggio {
+namespace riscritture {
 
 namespace {
 
@@ -234,4 +234,4 @@ LetturaCasi casiassoluti(const Disequazione &disequazione) {
     return c;
 }
 
-} // namespace linguaggio
+} // namespace riscritture

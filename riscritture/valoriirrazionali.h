@@ -6,12 +6,12 @@
 // close ones.
 #pragma once
 
-#include "linguaggio.h"
+#include "alberi.h"
 #include "numeri.h"
 
 #include <optional>
 
-namespace linguaggio {
+namespace riscritture {
 
 // What an interval of a node says: its value lies in [basso, alto]; the
 // node has no value (a divisor, or a radicand of a square root, wholly on
@@ -42,4 +42,4 @@ int confrontamonomi(const Monomio &a, const Monomio &b);
 // where it is not, or where it is not real (an even root of a negative).
 std::optional<algebra::Razionale> radicerazionale(const algebra::Razionale &sotto, unsigned indice);
 
-} // namespace linguaggio
+} // namespace riscritture

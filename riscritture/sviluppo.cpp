@@ -13,7 +13,7 @@
 #include <iterator>
 #include <utility>
 
-namespace linguaggio {
+namespace riscritture {
 
 namespace {
 
@@ -478,4 +478,4 @@ std::optional<Sviluppo> sviluppa(const Disequazione &disequazione) {
     return s;
 }
 
-} // namespace linguaggio
+} // namespace riscritture

@@ -4,13 +4,13 @@
 // and nothing is written here.
 #pragma once
 
-#include "linguaggio.h"
+#include "alberi.h"
 #include "numeri.h"
 
 #include <variant>
 #include <vector>
 
-namespace linguaggio {
+namespace riscritture {
 
 enum class FormaRadicale {
     MAGGIORE, // √A > B, √A ≥ B: two systems, B < 0 and B ≥ 0
@@ -56,4 +56,4 @@ bool radicaleconincognita(const Disequazione &disequazione);
 // unknown.
 LetturaRadicale radicali(const Disequazione &disequazione);
 
-} // namespace linguaggio
+} // namespace riscritture

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace linguaggio {
+namespace riscritture {
 
 namespace {
 
@@ -238,4 +238,4 @@ Disequazione conx(const Disequazione &d, const Razionale &x) {
     return Disequazione{conx(d.sinistra, x), d.verso, conx(d.destra, x)};
 }
 
-} // namespace linguaggio
+} // namespace riscritture

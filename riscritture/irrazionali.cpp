@@ -2,15 +2,15 @@
 // are such numbers, the root √d fixed by the first irrational root met.
 #include "irrazionali.h"
 
-#include "lessico.h"
 #include "riduzione.h"
+#include "rifiuto.h"
 #include "teorianumeri.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
-namespace linguaggio {
+namespace riscritture {
 
 namespace {
 
@@ -203,4 +203,4 @@ RiduzioneIrrazionale riduciirrazionale(const Disequazione &disequazione) {
     }
 }
 
-} // namespace linguaggio
+} // namespace riscritture

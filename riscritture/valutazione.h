@@ -3,12 +3,12 @@
 // to show it (x replaced by the value).
 #pragma once
 
-#include "linguaggio.h"
+#include "alberi.h"
 #include "numeri.h"
 
 #include <optional>
 
-namespace linguaggio {
+namespace riscritture {
 
 // The value of the expression at x, when it is rational; nothing where a
 // divisor is 0, 0 is raised to 0, a square root is of a negative number, or
@@ -44,4 +44,4 @@ std::optional<Senzavalore> senzavalore(const Disequazione &disequazione,
 Espressione conx(const Espressione &espressione, const algebra::Razionale &x);
 Disequazione conx(const Disequazione &disequazione, const algebra::Razionale &x);
 
-} // namespace linguaggio
+} // namespace riscritture

@@ -6,13 +6,13 @@
 // a product, a power or a quotient.
 #include "radicali.h"
 
-#include "lessico.h"
 #include "riduzione.h"
+#include "rifiuto.h"
 
 #include <string>
 #include <utility>
 
-namespace linguaggio {
+namespace riscritture {
 
 namespace {
 
@@ -379,4 +379,4 @@ LetturaRadicale radicali(const Disequazione &disequazione) {
     }
 }
 
-} // namespace linguaggio
+} // namespace riscritture

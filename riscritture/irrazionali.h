@@ -4,12 +4,12 @@
 // refuses an irrational root.
 #pragma once
 
-#include "linguaggio.h"
+#include "alberi.h"
 #include "quadratico.h"
 
 #include <variant>
 
-namespace linguaggio {
+namespace riscritture {
 
 struct Irrazionale {
     // The one root of the line, √d; the coefficients of left − right from
@@ -25,4 +25,4 @@ using RiduzioneIrrazionale = std::variant<Irrazionale, Errore>;
 // radical that does not simplify in the line's numbers, degree above 2.
 RiduzioneIrrazionale riduciirrazionale(const Disequazione &disequazione);
 
-} // namespace linguaggio
+} // namespace riscritture

@@ -9,7 +9,7 @@
 #include <utility>
 #include <variant>
 
-namespace linguaggio {
+namespace riscritture {
 
 namespace {
 
@@ -234,4 +234,4 @@ std::optional<DenominatoreComune> denominatorecomune(const Disequazione &disequa
     return d;
 }
 
-} // namespace linguaggio
+} // namespace riscritture

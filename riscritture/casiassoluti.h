@@ -4,14 +4,14 @@
 // then reduced and solved as any typed one; the answer is their union.
 #pragma once
 
-#include "linguaggio.h"
+#include "alberi.h"
 #include "numeri.h"
 
 #include <cstddef>
 #include <variant>
 #include <vector>
 
-namespace linguaggio {
+namespace riscritture {
 
 // Beyond this, the 2ⁿ cases are refused: no exercise has more.
 constexpr std::size_t MASSIMIASSOLUTI = 4;
@@ -55,4 +55,4 @@ using LetturaCasi = std::variant<Casi, Errore>;
 // MASSIMIASSOLUTI absolute values, at the first one too many.
 LetturaCasi casiassoluti(const Disequazione &disequazione);
 
-} // namespace linguaggio
+} // namespace riscritture

@@ -4,14 +4,14 @@
 // denominator lacks, the products added up. Exact values; nothing written.
 #pragma once
 
+#include "alberi.h"
 #include "fattorizzazione.h"
-#include "linguaggio.h"
 #include "polinomio.h"
 
 #include <optional>
 #include <vector>
 
-namespace linguaggio {
+namespace riscritture {
 
 // One term of sinistra − destra, as typed, over the common denominator:
 // it equals ± numeratore · mancante / comune, the sign that of sottratto.
@@ -64,4 +64,4 @@ struct DenominatoreComune {
 // numerator or a denominator typed has coefficients that are not integers.
 std::optional<DenominatoreComune> denominatorecomune(const Disequazione &disequazione);
 
-} // namespace linguaggio
+} // namespace riscritture

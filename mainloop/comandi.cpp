@@ -131,7 +131,7 @@ void scriviinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode)
 // one cannot be read.
 bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequazione> &disequazioni,
                   std::vector<sistema::Parte> &parti, linguaggio::Errore *rifiuto) {
-    sistema::Parti risolte = sistema::risolvidisequazioni(disequazioni);
+    esercizi::Parti risolte = esercizi::risolvidisequazioni(disequazioni);
     if (const auto *errore = std::get_if<linguaggio::Errore>(&risolte)) {
         rifiuta(testo, errore, errore->messaggio);
         if (rifiuto != nullptr) {
@@ -204,13 +204,13 @@ bool risolviradicale(std::string_view testo, Risolto &risolto, linguaggio::Error
 // One inequality with absolute values of the unknown: by the rule or by
 // cases, with the signs of the arguments for the working's chart.
 bool risolviassoluti(std::string_view testo, Risolto &risolto, linguaggio::Errore *rifiuto) {
-    const sistema::RisoluzioneAssoluti risolta =
-        sistema::risolviassoluti(risolto.letto.parti.front());
+    const esercizi::RisoluzioneAssoluti risolta =
+        esercizi::risolviassoluti(risolto.letto.parti.front());
     const auto *errore = std::get_if<linguaggio::Errore>(&risolta);
-    const auto *assoluti = std::get_if<sistema::Assoluti>(&risolta);
-    sistema::LetturaSegni segni = sistema::Segni{};
+    const auto *assoluti = std::get_if<esercizi::Assoluti>(&risolta);
+    esercizi::LetturaSegni segni = esercizi::Segni{};
     if (assoluti != nullptr && assoluti->casi.forma == riscritture::Forma::CASI) {
-        segni = sistema::segniargomenti(assoluti->casi.argomenti);
+        segni = esercizi::segniargomenti(assoluti->casi.argomenti);
         errore = std::get_if<linguaggio::Errore>(&segni);
     }
     if (errore != nullptr) {
@@ -220,7 +220,7 @@ bool risolviassoluti(std::string_view testo, Risolto &risolto, linguaggio::Error
         }
         return false;
     }
-    risolto.assoluti = Assolutirisolti{*assoluti, std::get<sistema::Segni>(segni)};
+    risolto.assoluti = Assolutirisolti{*assoluti, std::get<esercizi::Segni>(segni)};
     risolto.insieme = assoluti->unione.unione.insieme;
     return true;
 }
@@ -235,7 +235,7 @@ bool risolviletto(std::string_view testo, linguaggio::Sistema letto, Risolto &ri
     if (std::any_of(parti.begin(), parti.end(),
                     [](const linguaggio::Disequazione &d) { return riscritture::conassoluti(d); })) {
         // The reduction's refusal points at the absolute value.
-        const sistema::Parti ridotte = sistema::risolvidisequazioni(parti);
+        const esercizi::Parti ridotte = esercizi::risolvidisequazioni(parti);
         const auto *errore = std::get_if<linguaggio::Errore>(&ridotte);
         rifiuta(testo, errore,
                 "valore assoluto in un sistema: qui una disequazione con valori assoluti si "

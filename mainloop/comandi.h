@@ -38,8 +38,8 @@ struct Radicalerisolto {
 // One inequality with absolute values of the unknown: its cases solved,
 // and the signs of their arguments.
 struct Assolutirisolti {
-    sistema::Assoluti assoluti;
-    sistema::Segni segni;
+    esercizi::Assoluti assoluti;
+    esercizi::Segni segni;
 };
 
 // A line read and solved: its inequalities, each one's solution, and the

@@ -39,7 +39,7 @@ std::string testosostituto(const linguaggio::Espressione &e) {
 
 // The rule's one system (a double inequality −k < A < k, or A ≥ 0 and
 // A ≤ 0) with the working of a system, which ends with the answer.
-void sistemadellaregola(std::vector<std::string> &righe, const sistema::Assoluti &a, bool doppia,
+void sistemadellaregola(std::vector<std::string> &righe, const esercizi::Assoluti &a, bool doppia,
                         int colonne, bool unicode) {
     linguaggio::Sistema s{a.casi.sistemi.front(), doppia, {}};
     const std::vector<std::string> lavoro =
@@ -49,7 +49,7 @@ void sistemadellaregola(std::vector<std::string> &righe, const sistema::Assoluti
 
 // The two inequalities of A < −k ∨ A > k, each with its working, and their
 // union.
-void unionedidue(std::vector<std::string> &righe, const sistema::Assoluti &a, int colonne,
+void unionedidue(std::vector<std::string> &righe, const esercizi::Assoluti &a, int colonne,
                  bool unicode) {
     // One numbering of the α for both inequalities and their union.
     Alfa alfa;
@@ -72,7 +72,7 @@ void unionedidue(std::vector<std::string> &righe, const sistema::Assoluti &a, in
     righe.push_back(testoinsieme(a.unione.unione.insieme, unicode, alfa));
 }
 
-void scriviregola(std::vector<std::string> &righe, const sistema::Assoluti &a, int colonne,
+void scriviregola(std::vector<std::string> &righe, const esercizi::Assoluti &a, int colonne,
                   bool unicode) {
     const riscritture::Casi &c = a.casi;
     const std::string argomento = testoespressione(c.argomenti.front(), true);
@@ -138,7 +138,7 @@ void scriviregola(std::vector<std::string> &righe, const sistema::Assoluti &a, i
 
 // The chart of the arguments' signs: one row per argument, + where it is
 // positive, − where negative, 0 where it is 0.
-std::vector<std::string> graficosegni(const sistema::Assoluti &a, const sistema::Segni &segni,
+std::vector<std::string> graficosegni(const esercizi::Assoluti &a, const esercizi::Segni &segni,
                                       int colonne, bool unicode) {
     std::vector<RigaSegni> righe;
     const std::size_t posti = segni.posti.intersezione.size();
@@ -154,8 +154,8 @@ std::vector<std::string> graficosegni(const sistema::Assoluti &a, const sistema:
     return disegno(segni.posti.estremi, righe, {}, colonne, unicode);
 }
 
-void scrivicasi(std::vector<std::string> &righe, const sistema::Assoluti &a,
-                const sistema::Segni &segni, int colonne, bool unicode) {
+void scrivicasi(std::vector<std::string> &righe, const esercizi::Assoluti &a,
+                const esercizi::Segni &segni, int colonne, bool unicode) {
     const riscritture::Casi &c = a.casi;
     std::vector<std::string> testo{"Si studia il segno dell'argomento di ogni valore assoluto:"};
     for (std::size_t i = 0; i < c.argomenti.size(); ++i) {
@@ -236,8 +236,8 @@ void scrivicasi(std::vector<std::string> &righe, const sistema::Assoluti &a,
 } // namespace
 
 std::vector<std::string> svolgimentoassoluti(const linguaggio::Disequazione &disequazione,
-                                             const sistema::Assoluti &assoluti,
-                                             const sistema::Segni &segni, int colonne,
+                                             const esercizi::Assoluti &assoluti,
+                                             const esercizi::Segni &segni, int colonne,
                                              bool unicode) {
     std::vector<std::string> righe = scrittura::impagina(
         {"Svolgimento", testodisequazione(disequazione, true)}, colonne, unicode);

@@ -15,6 +15,6 @@
 // the text wrapped and the charts drawn in `colonne` columns; UTF-8 with
 // `unicode`, else plain ASCII. `segni` is read in the general case only.
 std::vector<std::string> svolgimentoassoluti(const linguaggio::Disequazione &disequazione,
-                                             const sistema::Assoluti &assoluti,
-                                             const sistema::Segni &segni, int colonne,
+                                             const esercizi::Assoluti &assoluti,
+                                             const esercizi::Segni &segni, int colonne,
                                              bool unicode);

@@ -94,13 +94,13 @@ linguaggio::Disequazione letta(const std::string &testo) {
     return std::get<linguaggio::Disequazione>(l);
 }
 
-sistema::Assoluti risolta(const linguaggio::Disequazione &d) {
-    sistema::RisoluzioneAssoluti r = sistema::risolviassoluti(d);
+esercizi::Assoluti risolta(const linguaggio::Disequazione &d) {
+    esercizi::RisoluzioneAssoluti r = esercizi::risolviassoluti(d);
     if (const auto *e = std::get_if<linguaggio::Errore>(&r)) {
         ADD_FAILURE() << e->messaggio;
         return {};
     }
-    return std::get<sistema::Assoluti>(r);
+    return std::get<esercizi::Assoluti>(r);
 }
 
 class Assoluti : public testing::TestWithParam<Esercizio> {};
@@ -109,7 +109,7 @@ TEST_P(Assoluti, GiveTheSetWorkedOutByHand) {
     const Esercizio &e = GetParam();
     const linguaggio::Disequazione d = letta(e.testo);
     ASSERT_TRUE(riscritture::conassoluti(d));
-    const sistema::Assoluti a = risolta(d);
+    const esercizi::Assoluti a = risolta(d);
     EXPECT_EQ(a.casi.forma, e.forma);
     EXPECT_EQ(testoinsieme(a.unione.unione.insieme, false), e.insieme);
 
@@ -163,10 +163,10 @@ void inordine(const std::vector<std::string> &righe, const std::vector<std::stri
 
 std::vector<std::string> svolgimento(const std::string &testo, bool unicode) {
     const linguaggio::Disequazione d = letta(testo);
-    const sistema::Assoluti a = risolta(d);
-    sistema::Segni segni;
+    const esercizi::Assoluti a = risolta(d);
+    esercizi::Segni segni;
     if (a.casi.forma == riscritture::Forma::CASI) {
-        segni = std::get<sistema::Segni>(sistema::segniargomenti(a.casi.argomenti));
+        segni = std::get<esercizi::Segni>(esercizi::segniargomenti(a.casi.argomenti));
     }
     return svolgimentoassoluti(d, a, segni, 71, unicode);
 }
@@ -270,7 +270,7 @@ TEST(Assoluti, TheInnerIsReplacedFirst) {
 
 TEST(Assoluti, FiveAreRefusedAtTheFifth) {
     const linguaggio::Disequazione d = letta("|x| + |x - 1| + |x - 2| + |x - 3| + |x - 4| > 0");
-    const sistema::RisoluzioneAssoluti r = sistema::risolviassoluti(d);
+    const esercizi::RisoluzioneAssoluti r = esercizi::risolviassoluti(d);
     const auto *e = std::get_if<linguaggio::Errore>(&r);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->colonna, 36U);

@@ -145,8 +145,8 @@ void verificaradicale(const Disequazione &d, std::size_t lunghezza) {
 // An inequality with absolute values of the unknown, which the reduction
 // refuses: solved by its rule or by its cases.
 void verificaassoluti(const Disequazione &d) {
-    const sistema::RisoluzioneAssoluti r = sistema::risolviassoluti(d);
-    const auto *a = std::get_if<sistema::Assoluti>(&r);
+    const esercizi::RisoluzioneAssoluti r = esercizi::risolviassoluti(d);
+    const auto *a = std::get_if<esercizi::Assoluti>(&r);
     if (a == nullptr) {
         return;
     }
@@ -169,15 +169,15 @@ void verificaassoluti(const Disequazione &d) {
         }
     }
     verificainsieme({d}, radici, a->unione.unione.insieme);
-    sistema::LetturaSegni segni = sistema::Segni{};
+    esercizi::LetturaSegni segni = esercizi::Segni{};
     if (a->casi.forma == riscritture::Forma::CASI) {
-        segni = sistema::segniargomenti(a->casi.argomenti);
+        segni = esercizi::segniargomenti(a->casi.argomenti);
         if (std::holds_alternative<Errore>(segni)) {
             return;
         }
     }
     std::vector<std::string> svolgimento =
-        svolgimentoassoluti(d, *a, std::get<sistema::Segni>(segni), LARGHEZZA, false);
+        svolgimentoassoluti(d, *a, std::get<esercizi::Segni>(segni), LARGHEZZA, false);
     svolgimento.erase(std::remove_if(svolgimento.begin(), svolgimento.end(),
                                      [](const std::string &riga) {
                                          return riga.find(" caso, per ") != std::string::npos;

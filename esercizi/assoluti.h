@@ -11,7 +11,11 @@
 #include <variant>
 #include <vector>
 
-namespace sistema {
+namespace esercizi {
+
+using sistema::Parte;
+using sistema::Risoluzione;
+using sistema::Unione;
 
 struct Assoluti {
     riscritture::Casi casi;
@@ -53,4 +57,4 @@ struct Segni {
 using LetturaSegni = std::variant<Segni, linguaggio::Errore>;
 LetturaSegni segniargomenti(const std::vector<linguaggio::Espressione> &argomenti);
 
-} // namespace sistema
+} // namespace esercizi

@@ -9,7 +9,9 @@
 #include <variant>
 #include <vector>
 
-namespace sistema {
+namespace esercizi {
+
+using sistema::Parte;
 
 using Parti = std::variant<std::vector<Parte>, linguaggio::Errore>;
 
@@ -18,4 +20,4 @@ using Parti = std::variant<std::vector<Parte>, linguaggio::Errore>;
 // as a fraction; or the first refusal of the reduction.
 Parti risolvidisequazioni(const std::vector<linguaggio::Disequazione> &disequazioni);
 
-} // namespace sistema
+} // namespace esercizi

@@ -2,7 +2,7 @@
 
 #include "riduzione.h"
 
-namespace sistema {
+namespace esercizi {
 
 Parti risolvidisequazioni(const std::vector<linguaggio::Disequazione> &disequazioni) {
     const std::vector<riscritture::RiduzioneFratta> riduzioni =
@@ -23,4 +23,4 @@ Parti risolvidisequazioni(const std::vector<linguaggio::Disequazione> &disequazi
     return parti;
 }
 
-} // namespace sistema
+} // namespace esercizi

@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <utility>
 
-namespace sistema {
+namespace esercizi {
+
+using sistema::insiemedi;
+using sistema::interseca;
+using sistema::unionedisistemi;
+using sistema::unisci;
 
 namespace {
 
@@ -118,4 +123,4 @@ LetturaSegni segniargomenti(const std::vector<linguaggio::Espressione> &argoment
     return s;
 }
 
-} // namespace sistema
+} // namespace esercizi

@@ -1,23 +1,13 @@
 #include "comandi.h"
 
 #include "acapo.h"
-#include "assoluti.h"
-#include "casiassoluti.h"
 #include "console.h"
-#include "disequazioni.h"
 #include "espressione.h"
-#include "fratta.h"
 #include "inascii.h"
-#include "irrazionale.h"
-#include "irrazionali.h"
 #include "lavoro.h"
 #include "linguaggio.h"
-#include "polinomiale.h"
-#include "radicali.h"
 #include "radicireali.h"
-#include "riduzione.h"
 #include "simboli.h"
-#include "sistema.h"
 #include "svolgimentoassoluti.h"
 #include "svolgimentoirrazionale.h"
 #include "svolgimentoradicali.h"
@@ -126,160 +116,37 @@ void scriviinsieme(const std::vector<esatto::Intervallo> &insieme, bool unicode)
     std::cout << '\n';
 }
 
-// Each inequality of the list solved, as a polynomial or, with the unknown
-// in a denominator, as a fraction; false, with the refusal written, when
-// one cannot be read.
-bool risolviparti(std::string_view testo, const std::vector<linguaggio::Disequazione> &disequazioni,
-                  std::vector<sistema::Parte> &parti, linguaggio::Errore *rifiuto) {
-    esercizi::Parti risolte = esercizi::risolvidisequazioni(disequazioni);
-    if (const auto *errore = std::get_if<linguaggio::Errore>(&risolte)) {
-        rifiuta(testo, errore, errore->messaggio);
-        if (rifiuto != nullptr) {
-            *rifiuto = *errore;
-        }
-        return false;
+// The refusal written, and kept where the caller asks.
+bool rifiutata(std::string_view testo, const linguaggio::Errore &errore,
+               linguaggio::Errore *rifiuto) {
+    rifiuta(testo, &errore, errore.messaggio);
+    if (rifiuto != nullptr) {
+        *rifiuto = errore;
     }
-    parti = std::move(std::get<std::vector<sistema::Parte>>(risolte));
+    return false;
+}
+
+bool conrisposta(std::string_view testo, esercizi::RigaRisolta risolta, esercizi::Risolto &risolto,
+                 linguaggio::Errore *rifiuto) {
+    if (const auto *errore = std::get_if<linguaggio::Errore>(&risolta)) {
+        return rifiutata(testo, *errore, rifiuto);
+    }
+    risolto = std::move(std::get<esercizi::Risolto>(risolta));
     return true;
 }
 
 } // namespace
 
-bool risolvi(std::string_view testo, Risolto &risolto, linguaggio::Errore *rifiuto) {
-    const linguaggio::LetturaSistema lettura = linguaggio::leggisistema(testo);
-    if (const auto *errore = std::get_if<linguaggio::Errore>(&lettura)) {
-        rifiuta(testo, errore, errore->messaggio);
-        if (rifiuto != nullptr) {
-            *rifiuto = *errore;
-        }
-        return false;
-    }
-    return risolviletto(testo, std::get<linguaggio::Sistema>(lettura), risolto, rifiuto);
+bool risolvi(std::string_view testo, esercizi::Risolto &risolto, linguaggio::Errore *rifiuto) {
+    return conrisposta(testo, esercizi::risolviriga(testo), risolto, rifiuto);
 }
 
-namespace {
-
-// Whether the line is one inequality whose coefficients hold a square root
-// that is no fraction (√2·x − 1 ≥ 0), which the rational reduction refuses.
-bool coefficientiirrazionali(const linguaggio::Sistema &letto) {
-    return letto.parti.size() == 1 &&
-           linguaggio::contiene(letto.parti[0], linguaggio::Tipo::RADICE) &&
-           !linguaggio::conincognita(letto.parti[0], linguaggio::Tipo::RADICE) &&
-           !std::holds_alternative<riscritture::Fratta>(riscritture::riducifratta(letto.parti[0]));
-}
-
-} // namespace
-
-// An inequality with a radical of the unknown: its conditions of existence
-// and its systems, each solved, the systems joined.
-bool risolviradicale(std::string_view testo, Risolto &risolto, linguaggio::Errore *rifiuto) {
-    const riscritture::LetturaRadicale lettura = riscritture::radicali(risolto.letto.parti.front());
-    if (const auto *errore = std::get_if<linguaggio::Errore>(&lettura)) {
-        rifiuta(testo, errore, errore->messaggio);
-        if (rifiuto != nullptr) {
-            *rifiuto = *errore;
-        }
-        return false;
-    }
-    Radicalerisolto &r = risolto.radicale.emplace();
-    r.lettura = std::get<riscritture::Radicale>(lettura);
-    for (const std::vector<linguaggio::Disequazione> &sistema : r.lettura.sistemi) {
-        r.risolto.sistemi.emplace_back();
-        if (!risolviparti(testo, sistema, r.risolto.sistemi.back(), rifiuto)) {
-            return false;
-        }
-    }
-    r.risolto.unione = sistema::unionedisistemi(r.risolto.sistemi);
-    if (!risolviparti(testo, r.lettura.esistenza, r.risolto.esistenza, rifiuto)) {
-        return false;
-    }
-    std::vector<std::vector<esatto::Intervallo>> insiemi(r.risolto.esistenza.size());
-    std::transform(r.risolto.esistenza.begin(), r.risolto.esistenza.end(), insiemi.begin(),
-                   sistema::insiemedi);
-    r.risolto.condizioni = sistema::interseca(insiemi);
-    risolto.insieme = r.risolto.unione.unione.insieme;
-    return true;
-}
-
-// One inequality with absolute values of the unknown: by the rule or by
-// cases, with the signs of the arguments for the working's chart.
-bool risolviassoluti(std::string_view testo, Risolto &risolto, linguaggio::Errore *rifiuto) {
-    const esercizi::RisoluzioneAssoluti risolta =
-        esercizi::risolviassoluti(risolto.letto.parti.front());
-    const auto *errore = std::get_if<linguaggio::Errore>(&risolta);
-    const auto *assoluti = std::get_if<esercizi::Assoluti>(&risolta);
-    esercizi::LetturaSegni segni = esercizi::Segni{};
-    if (assoluti != nullptr && assoluti->casi.forma == riscritture::Forma::CASI) {
-        segni = esercizi::segniargomenti(assoluti->casi.argomenti);
-        errore = std::get_if<linguaggio::Errore>(&segni);
-    }
-    if (errore != nullptr) {
-        rifiuta(testo, errore, errore->messaggio);
-        if (rifiuto != nullptr) {
-            *rifiuto = *errore;
-        }
-        return false;
-    }
-    risolto.assoluti = Assolutirisolti{*assoluti, std::get<esercizi::Segni>(segni)};
-    risolto.insieme = assoluti->unione.unione.insieme;
-    return true;
-}
-
-bool risolviletto(std::string_view testo, linguaggio::Sistema letto, Risolto &risolto,
+bool risolviletto(std::string_view testo, linguaggio::Sistema letto, esercizi::Risolto &risolto,
                   linguaggio::Errore *rifiuto) {
-    risolto.letto = std::move(letto);
-    const std::vector<linguaggio::Disequazione> &parti = risolto.letto.parti;
-    if (parti.size() == 1 && riscritture::conassoluti(parti.front())) {
-        return risolviassoluti(testo, risolto, rifiuto);
-    }
-    if (std::any_of(parti.begin(), parti.end(),
-                    [](const linguaggio::Disequazione &d) { return riscritture::conassoluti(d); })) {
-        // The reduction's refusal points at the absolute value.
-        const esercizi::Parti ridotte = esercizi::risolvidisequazioni(parti);
-        const auto *errore = std::get_if<linguaggio::Errore>(&ridotte);
-        rifiuta(testo, errore,
-                "valore assoluto in un sistema: qui una disequazione con valori assoluti si "
-                "risolve da sola");
-        if (rifiuto != nullptr && errore != nullptr) {
-            *rifiuto = *errore;
-        }
-        return false;
-    }
-    if (risolto.letto.parti.size() == 1 &&
-        riscritture::radicaleconincognita(risolto.letto.parti.front())) {
-        return risolviradicale(testo, risolto, rifiuto);
-    }
-    if (coefficientiirrazionali(risolto.letto)) {
-        const linguaggio::Disequazione &d = risolto.letto.parti[0];
-        const riscritture::RiduzioneIrrazionale riduzione = riscritture::riduciirrazionale(d);
-        if (const auto *errore = std::get_if<linguaggio::Errore>(&riduzione)) {
-            rifiuta(testo, errore, errore->messaggio);
-            if (rifiuto != nullptr) {
-                *rifiuto = *errore;
-            }
-            return false;
-        }
-        const auto &ridotta = std::get<riscritture::Irrazionale>(riduzione);
-        risolto.irrazionale =
-            irrazionale::risolviirrazionale(ridotta.d, ridotta.polinomio, d.verso);
-        risolto.insieme = risolto.irrazionale->insieme;
-        return true;
-    }
-    if (!risolviparti(testo, risolto.letto.parti, risolto.parti, rifiuto)) {
-        return false;
-    }
-    if (risolto.parti.size() == 1) {
-        risolto.insieme = sistema::insiemedi(risolto.parti.front());
-        return true;
-    }
-    std::vector<std::vector<esatto::Intervallo>> insiemi(risolto.parti.size());
-    std::transform(risolto.parti.begin(), risolto.parti.end(), insiemi.begin(), sistema::insiemedi);
-    risolto.risoluzione = sistema::interseca(insiemi);
-    risolto.insieme = risolto.risoluzione.insieme;
-    return true;
+    return conrisposta(testo, esercizi::risolviletta(std::move(letto)), risolto, rifiuto);
 }
 
-void scrivirisolto(const Risolto &risolto, bool svolgimento) {
+void scrivirisolto(const esercizi::Risolto &risolto, bool svolgimento) {
     avvisa(risolto.letto);
     const bool unicode = consoleunicode();
     if (!svolgimento) {
@@ -312,7 +179,7 @@ namespace {
 
 // Solves one line; false when it is refused.
 bool risolviuna(std::string_view testo, bool svolgimento) {
-    Risolto risolto;
+    esercizi::Risolto risolto;
     if (!risolvi(testo, risolto)) {
         return false;
     }

@@ -17,56 +17,22 @@ int comandi(const std::vector<std::string> &testi, bool svolgimento);
 
 // Shared with verifica.cpp, the other typed way in.
 
-#include "assoluti.h"
-#include "esatto.h"
-#include "irrazionale.h"
 #include "linguaggio.h"
-#include "radicali.h"
-#include "sistema.h"
-#include "svolgimentoradicali.h"
+#include "riga.h"
 
-#include <optional>
 #include <string_view>
-
-// One inequality with a radical of the unknown: its systems as built, and
-// solved.
-struct Radicalerisolto {
-    riscritture::Radicale lettura;
-    RadicaleRisolto risolto;
-};
-
-// One inequality with absolute values of the unknown: its cases solved,
-// and the signs of their arguments.
-struct Assolutirisolti {
-    esercizi::Assoluti assoluti;
-    esercizi::Segni segni;
-};
-
-// A line read and solved: its inequalities, each one's solution, and the
-// set of the line (the intersection of a system). One inequality with a
-// square root among its coefficients is solved over p + q√d instead, one
-// with a radical of the unknown by its systems, one with absolute values by
-// its cases; none of them has parti.
-struct Risolto {
-    linguaggio::Sistema letto;
-    std::optional<irrazionale::Risoluzione> irrazionale;
-    std::optional<Radicalerisolto> radicale;
-    std::optional<Assolutirisolti> assoluti;
-    std::vector<sistema::Parte> parti;
-    sistema::Risoluzione risoluzione; // a system's
-    std::vector<esatto::Intervallo> insieme;
-};
 
 // Reads and solves a line; false, with the refusal written (and kept in
 // `rifiuto`), when it cannot.
-bool risolvi(std::string_view testo, Risolto &risolto, linguaggio::Errore *rifiuto = nullptr);
+bool risolvi(std::string_view testo, esercizi::Risolto &risolto,
+             linguaggio::Errore *rifiuto = nullptr);
 
 // The same for a line already read.
-bool risolviletto(std::string_view testo, linguaggio::Sistema letto, Risolto &risolto,
+bool risolviletto(std::string_view testo, linguaggio::Sistema letto, esercizi::Risolto &risolto,
                   linguaggio::Errore *rifiuto = nullptr);
 
 // Writes S = …, or with `svolgimento` the working.
-void scrivirisolto(const Risolto &risolto, bool svolgimento);
+void scrivirisolto(const esercizi::Risolto &risolto, bool svolgimento);
 
 // The text on standard error, a caret under the error's column (none
 // without an error) and the reason, in ASCII where the console asks.

@@ -27,7 +27,7 @@ int stato(bool sbagliate, bool nonlette) {
 bool insiemerisposta(std::string_view testo, const linguaggio::Risposta &risposta,
                      std::vector<esatto::Intervallo> &insieme, linguaggio::Errore &rifiuto) {
     if (risposta.passo) {
-        Risolto passo;
+        esercizi::Risolto passo;
         if (!risolviletto(testo, risposta.disequazioni, passo, &rifiuto)) {
             return false;
         }
@@ -55,7 +55,7 @@ void scrivi(const std::string &riga) {
 Esito verificauna(std::string_view esercizio, std::string_view testo, std::size_t numero,
                   bool svolgimento) {
     const bool unicode = consoleunicode();
-    Risolto risolto;
+    esercizi::Risolto risolto;
     linguaggio::Errore rifiuto;
     if (!risolvi(esercizio, risolto, &rifiuto)) {
         if (numero > 0) {

@@ -80,7 +80,7 @@ std::vector<std::string> lavorosistema(const std::vector<Disequazione> &disequaz
 
 std::vector<std::string> svolgimentoradicali(const Disequazione &tipata,
                                              const riscritture::Radicale &radicale,
-                                             const RadicaleRisolto &risolto, int colonne,
+                                             const esercizi::RadicaleRisolto &risolto, int colonne,
                                              bool unicode) {
     const auto impagina = [&](const std::vector<std::string> &t) {
         return scrittura::impagina(t, colonne, unicode);

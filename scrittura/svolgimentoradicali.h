@@ -5,25 +5,16 @@
 #pragma once
 
 #include "linguaggio.h"
-#include "radicali.h"
+#include "radicalerisolto.h"
 #include "sistema.h"
 
 #include <string>
 #include <vector>
-
-// What was solved for the working: each condition of existence and their
-// intersection, each system's inequalities and the union of the systems.
-struct RadicaleRisolto {
-    std::vector<sistema::Parte> esistenza;
-    sistema::Risoluzione condizioni;
-    std::vector<std::vector<sistema::Parte>> sistemi;
-    sistema::Unione unione;
-};
 
 // Line by line (an empty string for a blank line), for the typed
 // inequality `tipata` and its systems; the text wrapped and the charts
 // drawn in `colonne` columns. UTF-8 with `unicode`, else plain ASCII.
 std::vector<std::string> svolgimentoradicali(const linguaggio::Disequazione &tipata,
                                              const riscritture::Radicale &radicale,
-                                             const RadicaleRisolto &risolto, int colonne,
+                                             const esercizi::RadicaleRisolto &risolto, int colonne,
                                              bool unicode);

@@ -5,11 +5,9 @@
 // method is not built refused by name with the column of the radical at
 // fault; and one working read line by line, in UTF-8 and in ASCII.
 #include "espressione.h"
-#include "fratta.h"
 #include "linguaggio.h"
-#include "polinomiale.h"
+#include "radicalerisolto.h"
 #include "radicali.h"
-#include "riduzione.h"
 #include "sistema.h"
 #include "svolgimentoradicali.h"
 #include "testiesatti.h"
@@ -107,22 +105,8 @@ const Esercizio esercizi[] = {
 struct Risolto {
     linguaggio::Disequazione tipata;
     riscritture::Radicale radicale;
-    RadicaleRisolto risolto;
+    esercizi::RadicaleRisolto risolto;
 };
-
-std::vector<sistema::Parte> parti(const std::vector<linguaggio::Disequazione> &disequazioni) {
-    std::vector<sistema::Parte> p;
-    for (const linguaggio::Disequazione &d : disequazioni) {
-        const auto f = std::get<riscritture::Fratta>(riscritture::riducifratta(d));
-        if (f.divisori.empty()) {
-            p.emplace_back(polinomiale::risolvipolinomio(f.numeratore, d.verso, f.fattori));
-        } else {
-            p.emplace_back(
-                fratta::risolvifratta(f.numeratore, f.denominatore, f.divisori, d.verso));
-        }
-    }
-    return p;
-}
 
 Risolto risolto(const std::string &testo) {
     Risolto r;
@@ -134,16 +118,12 @@ Risolto risolto(const std::string &testo) {
         return r;
     }
     r.radicale = std::get<riscritture::Radicale>(lettura);
-    for (const std::vector<linguaggio::Disequazione> &s : r.radicale.sistemi) {
-        r.risolto.sistemi.push_back(parti(s));
+    esercizi::RisoluzioneRadicale risolta = esercizi::risolviradicale(r.radicale);
+    if (const auto *e = std::get_if<linguaggio::Errore>(&risolta)) {
+        ADD_FAILURE() << testo << ": " << e->messaggio;
+        return r;
     }
-    r.risolto.unione = sistema::unionedisistemi(r.risolto.sistemi);
-    r.risolto.esistenza = parti(r.radicale.esistenza);
-    std::vector<std::vector<esatto::Intervallo>> insiemi;
-    for (const sistema::Parte &p : r.risolto.esistenza) {
-        insiemi.push_back(sistema::insiemedi(p));
-    }
-    r.risolto.condizioni = sistema::interseca(insiemi);
+    r.risolto = std::move(std::get<esercizi::RadicaleRisolto>(risolta));
     return r;
 }
 

@@ -22,6 +22,8 @@ namespace test_verifica {
 
 namespace {
 
+using esercizi::Risolto;
+
 using algebra::Razionale;
 using algebra::Reale;
 

@@ -96,7 +96,7 @@ void verificaradicale(const Disequazione &d, std::size_t lunghezza) {
         return;
     }
     const riscritture::Radicale &radicale = std::get<riscritture::Radicale>(lettura);
-    RadicaleRisolto risolto;
+    esercizi::RadicaleRisolto risolto;
     std::vector<algebra::Reale> radici;
     for (const std::vector<Disequazione> &s : radicale.sistemi) {
         const std::optional<std::vector<Risolta>> risolte = verificaparti(s);
